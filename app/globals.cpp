@@ -1,0 +1,16 @@
+// The one instance of each subsystem, created by start-up and deleted by shut-down.
+#include "app/game.h"
+#include "app/save_files.h"
+#include "audio/audio.h"
+#include "engine/brikka_engine.h"
+#include "input/control.h"
+#include "presentation/buttons.h"
+#include "presentation/visuals.h"
+
+Visuals* visuals = nullptr;
+Game* game = nullptr;
+Control* control = nullptr;
+Audio* audio = nullptr;
+Brikka_EnginE* engine = nullptr;
+Buttons* buttons = nullptr;
+SaveLocation* saveLocation = nullptr;

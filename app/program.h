@@ -1,0 +1,13 @@
+// Start-up, frame loop and shut-down of the whole program.
+#pragma once
+
+// Runs the program from start-up to shut-down; 0 after a normal end, -1 when start-up fails.
+int BrikkaMain();
+
+// The three stages, separately callable for tests.
+int StartUp();            // 1 when everything is ready for the frame loop, -1 on a failed start-up
+void RunFrame();          // one frame: poll, one screen handler, sleep out the 47 ms budget
+void RunFrameLoop();      // frames until QuitRequested
+void ShutDown();          // save, then release everything in order
+
+enum { FrameBudgetMs = 47 };

@@ -1,0 +1,67 @@
+// Music tracks and sound effects with their two volumes.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+enum MusicId : Uint8 {
+    MusicOpening,         // 0: loaded only
+    MusicTitle,           // 1: title and menus
+    MusicBrikka,          // 2: in-game track 1
+    MusicFinalCountdown,  // 3: in-game track 2
+    MusicInGame03,        // 4
+    MusicInGame04,        // 5
+    MusicInGame05,        // 6
+    MusicInGame06,        // 7
+    MusicInGame07,        // 8
+    MusicInGame08,        // 9
+    MusicInGame09,        // 10
+    MusicInGame10,        // 11: in-game track 10
+    MusicHighScores,      // 12
+    MusicNewTopScore,     // 13: name entry after a new best score
+    MusicNewHighScore,    // 14: name entry after places 2 to 5
+    MusicStravokLevel7,   // 15: panic mode from level 7
+    MusicStaff,           // 16: staff roll, played once
+    MusicCount
+};
+
+enum SoundId : Uint8 {
+    SoundMovePiece,        // 0
+    SoundPieceRotate,      // 1
+    SoundPieceDrop,        // 2: also every menu click
+    SoundPieceCollision,   // 3
+    SoundLineCleared,      // 4
+    SoundStakkorCleared,   // 5
+    SoundLevelUp,          // 6
+    SoundIncomingLine,     // 7
+    SoundGameOver,         // 8
+    SoundNewTopHighScore,  // 9
+    SoundDanger,           // 10
+    SoundCount
+};
+
+enum { MixingChannels = 16, InGameTrackCount = 10 };
+
+class Audio {
+public:
+    Audio();
+    virtual ~Audio();  // releases nothing: FreeMusic and FreeSounds do
+
+    void LoadMusic();    // start-up, after the mixer is opened (or failed to open)
+    void LoadSounds();   // start-up, after the 16 channels are allocated
+    void FreeMusic();    // shut-down
+    void FreeSounds();   // shut-down
+    void PlayMusic(Uint8 id, int loops);
+    void PlaySound(Uint8 id);
+    // Applied at once by the options screen.
+    void ApplyMusicVolume();
+    void ApplySoundVolume();
+
+    Mix_Music* Music[MusicCount];
+    Sint32 MusicVolume;
+    Uint8 InGameTrack;     // 0..9, played as music id InGameTrack + 2
+    Mix_Chunk* Sounds[SoundCount];
+    Sint32 SoundVolume;
+};
+
+extern Audio* audio;

@@ -1,0 +1,114 @@
+// The game itself: pieces, playfield, moves, gravity, clears, scoring, modes, settings and the
+// seven high-score tables.
+#pragma once
+
+#include <SDL.h>
+
+enum {
+    PieceKinds = 7,          // pieces 1..7
+    Rotations = 4,           // rotations 1..4
+    BoxCells = 16,           // cells 1..16 of the 4x4 box
+    PlayfieldColumns = 15,   // 0..14; the well is columns 2..11
+    PlayfieldRows = 21,      // 0..20; the well is rows 0..18
+    WellLeftColumn = 2,
+    WellRightColumn = 11,
+    WellBottomRow = 18,
+    GameModeCount = 7,
+    HighScorePlaces = 5,
+    HighScoreNameSize = 12,
+    PlaceNone = 5
+};
+
+// Playfield cell values; a cell with value v is drawn with sprite v + 8.
+enum CellValue : Uint8 { CellEmpty = 0, CellWall = 8, CellFlash = 9 };
+
+enum GameModeId : Uint8 {
+    GameModeOriginal = 0,
+    GameModeLineChallenge = 1,
+    GameModeTimeAttack30 = 2,
+    GameModeTimeAttack60 = 3,
+    GameModeTimeAttack120 = 4,
+    GameModeGarbage = 5,
+    GameModeStravok = 6
+};
+
+enum PressingUpId : Uint8 { PressingUpOff = 0, PressingUpDrop = 1, PressingUpRotate = 2 };
+
+class Brikka_EnginE {
+public:
+    Brikka_EnginE();
+    virtual ~Brikka_EnginE();
+
+    // New game and pieces
+    void SetupForNewGame();          // music-selection screen, after its fade-out
+    Uint8 GetRandomPiece();
+    void SpawnNextPiece();           // after every landing
+    void InitializePieceData();
+    void InitializePlayfield();
+    bool CheckCollisionInPlace();
+    bool CheckCollisionLeft();
+    bool CheckCollisionRight();
+    bool CheckCollisionBelow();
+    bool TopRowOccupied();
+    Uint16 ComputeDropDelay();
+
+    // Moves, once per frame from the playing screen
+    void MovePieceLeft();
+    void MovePieceRight();
+    void RotatePieceCounterClockwise();
+    void RotatePieceClockwise();
+
+    // Falling, landing, clearing
+    void RunGravityStep(bool downHeld);  // once per playing frame
+    void MovePieceDown();
+    void DropPieceInstantly();
+    void LandPiece();
+    void ClearCompletedLines();
+    void FlashLevelUp();
+    void AddIncomingLine();              // mode 6, when IncomingLineTimer runs out
+
+    // Drawing (composes, never presents)
+    void DrawPlayfield(bool withPiece);
+    void FlashNewTopScore();
+
+    // Fields (plain state, read and written by the screens)
+    Uint8 PieceData[PieceKinds + 1][Rotations + 1][BoxCells + 1];
+    Uint8 Playfield[PlayfieldColumns][PlayfieldRows];
+    Uint8 Piece;
+    Sint8 MoveRepeat;
+    Uint8 PieceRotation;
+    Uint8 PieceX;
+    Uint8 PieceY;
+    Sint16 PieceScreenX;
+    Sint16 PieceScreenY;
+    Uint8 NextPiece;
+    Uint32 Score;
+    Uint16 DropBonus;
+    Uint16 Lines;
+    Uint8 Level;
+    Uint16 DropDelay;
+    Uint8 RedrawNeeded;
+    Uint8 GameMode;
+    Uint8 GarbageLevel;
+    Uint8 StartingLevel;
+    Uint8 DisplayNextPiece;
+    Uint8 DisplayDropShadow;
+    Uint8 BackgroundOff;
+    Uint8 PressingUp;
+    Uint16 TimeRemaining;
+    Uint16 IncomingLineTimer;
+    Uint16 DangerSoundTimer;
+    Uint8 RotateUpClockwise;
+    char HighScoreNames[GameModeCount][HighScorePlaces][HighScoreNameSize];
+    Uint16 HighScoreLevels[GameModeCount][HighScorePlaces];
+    Uint16 HighScoreLines[GameModeCount][HighScorePlaces];
+    Uint32 HighScoreScores[GameModeCount][HighScorePlaces];
+    Uint8 NewHighScorePlace;
+    Uint8 NameInputLength;
+    Uint16 HighScoreBlinkTimer;
+    Uint8 NewTopScoreShown;
+    Uint8 WonGame;
+    Uint8 WinKeyUsed;
+};
+
+extern Brikka_EnginE* engine;

@@ -1,0 +1,4 @@
+#include "screens/screens.h"
+
+void RunHowToPlayScreen() {}
+void RunHistoryScreen() {}

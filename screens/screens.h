@@ -1,0 +1,19 @@
+// One handler per screen, called once per frame by the frame loop while its screen is current.
+#pragma once
+
+void RunFirstMessageScreen();     // ScreenFirstMessage
+void RunSdlLogoScreen();          // ScreenSdlLogo
+void RunMakerLogoScreen();        // ScreenMakerLogo
+void RunTitleScreen();            // ScreenTitle
+void RunMusicSelectionScreen();   // ScreenNewGame
+void RunPlayingScreen();          // ScreenPlaying (engine/)
+void RunGameOverScreen();         // ScreenGameOver (engine/)
+void RunOptionsScreen();          // ScreenOptions (app/)
+void RunHighScoresScreen();       // ScreenHighScores
+void RunNameEntryScreen();        // ScreenNameEntry
+void RunStaffScreen();            // ScreenStaff
+void RunHowToPlayScreen();        // ScreenHowToPlay
+void RunHistoryScreen();          // ScreenHistory
+
+// Records the finished game in its mode's table; called only by RunStaffScreen.
+void PlaceNewHighScore();

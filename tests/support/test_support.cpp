@@ -1,0 +1,75 @@
+#include "tests/support/test_support.h"
+
+#include "audio/audio.h"
+
+extern "C" {
+Uint32 __real_SDL_GetTicks(void);
+void __real_SDL_Delay(Uint32 ms);
+int __real_SDL_Flip(SDL_Surface* screen);
+int __real_Mix_PlayChannelTimed(int channel, Mix_Chunk* chunk, int loops, int ticks);
+int __real_Mix_PlayMusic(Mix_Music* music, int loops);
+}
+
+namespace testsupport {
+namespace {
+Uint32 clockMs = 1000;
+Uint32 delayedMs = 0;
+std::vector<Uint32> delays;
+int flips = 0;
+std::vector<int> sounds;
+std::vector<MusicPlay> music;
+}  // namespace
+
+Uint32 Now() { return clockMs; }
+void SetNow(Uint32 ms) { clockMs = ms; }
+void Advance(Uint32 ms) { clockMs += ms; }
+Uint32 TotalDelayed() { return delayedMs; }
+const std::vector<Uint32>& Delays() { return delays; }
+int FlipCount() { return flips; }
+const std::vector<int>& SoundsPlayed() { return sounds; }
+const std::vector<MusicPlay>& MusicPlayed() { return music; }
+
+void ResetRecorders() {
+    delayedMs = 0;
+    delays.clear();
+    flips = 0;
+    sounds.clear();
+    music.clear();
+}
+
+}  // namespace testsupport
+
+extern "C" {
+
+Uint32 __wrap_SDL_GetTicks(void) { return testsupport::clockMs; }
+
+void __wrap_SDL_Delay(Uint32 ms) {
+    testsupport::clockMs += ms;
+    testsupport::delayedMs += ms;
+    testsupport::delays.push_back(ms);
+}
+
+int __wrap_SDL_Flip(SDL_Surface* screen) {
+    ++testsupport::flips;
+    return __real_SDL_Flip(screen);
+}
+
+int __wrap_Mix_PlayChannelTimed(int channel, Mix_Chunk* chunk, int loops, int ticks) {
+    int id = -1;
+    if (audio && chunk)
+        for (int i = 0; i < SoundCount; ++i)
+            if (audio->Sounds[i] == chunk) id = i;
+    testsupport::sounds.push_back(id);
+    return __real_Mix_PlayChannelTimed(channel, chunk, loops, ticks);
+}
+
+int __wrap_Mix_PlayMusic(Mix_Music* m, int loops) {
+    int id = -1;
+    if (audio && m)
+        for (int i = 0; i < MusicCount; ++i)
+            if (audio->Music[i] == m) id = i;
+    testsupport::music.push_back({id, loops});
+    return __real_Mix_PlayMusic(m, loops);
+}
+
+}  // extern "C"

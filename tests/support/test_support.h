@@ -1,0 +1,31 @@
+// Seams between the game and SDL for the tests: a virtual clock and recorders of what the game
+// presented and played. Linked in with -Wl,--wrap (see tests/CMakeLists.txt).
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <vector>
+
+namespace testsupport {
+
+// Virtual clock: SDL_GetTicks returns it, SDL_Delay advances it at once.
+Uint32 Now();
+void SetNow(Uint32 ms);
+void Advance(Uint32 ms);
+// Sum of all SDL_Delay arguments since the last reset, and their count.
+Uint32 TotalDelayed();
+const std::vector<Uint32>& Delays();
+
+// Every SDL_Flip call since the last reset.
+int FlipCount();
+
+// Sound ids passed to Mix_PlayChannelTimed (mapped through audio->Sounds; -1 when the chunk is
+// not one of the game's), and music ids passed to Mix_PlayMusic (through audio->Music) with loops.
+struct MusicPlay { int Id; int Loops; };
+const std::vector<int>& SoundsPlayed();
+const std::vector<MusicPlay>& MusicPlayed();
+
+// Clears every counter and record (the clock keeps its time).
+void ResetRecorders();
+
+}  // namespace testsupport
