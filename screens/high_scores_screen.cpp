@@ -1,3 +1,146 @@
+// The high-score tables: one game mode's five best results at a time, paged by mode.
+#include "app/game.h"
+#include "audio/audio.h"
+#include "engine/brikka_engine.h"
+#include "input/control.h"
+#include "presentation/buttons.h"
+#include "presentation/visuals.h"
+#include "screens/menu_backdrop.h"
 #include "screens/screens.h"
 
-void RunHighScoresScreen() {}
+#include <cstdio>
+
+// title shown at the top, per GameModeId
+static const char* const ModeTableTitles[] = {
+    "Original Mode",           // GameModeOriginal
+    "25 Line Challenge Mode",  // GameModeLineChallenge
+    "Time Attack 30 Mode",     // GameModeTimeAttack30
+    "Time Attack 60 Mode",     // GameModeTimeAttack60
+    "Time Attack 120 Mode",    // GameModeTimeAttack120
+    "Garbage Mode",            // GameModeGarbage
+    "Stravok+Mode",            // GameModeStravok
+};
+static_assert(sizeof ModeTableTitles / sizeof *ModeTableTitles == GameModeCount, "one title per mode");
+
+static const char* const PlaceLabels[HighScorePlaces] = {"1.", "2.", "3.", "4.", "5."};
+
+enum {
+    BlinkPeriodLast = 20,  // the timer runs 0..20: 21 frames, about a second
+    BlinkRedFrom = 11,     // frames 11..20 show the last game's row in red
+    ModeBandTop = 50,
+    ModeBandBottom = 114,
+    LevelWon = 10,
+};
+
+static void DrawNumber(Uint32 value, Sint16 x, Sint16 y, Uint8 red, Uint8 green, Uint8 blue) {
+    // "%d" as the tables have always shown it; scores stay far below 2^31.
+    std::snprintf(visuals->TextBuffer, TextBufferSize, "%d", static_cast<int>(value));
+    visuals->DrawTextOutlined(GameFont, visuals->TextBuffer, red, green, blue, x, y, JustifyLeft);
+}
+
+static void DrawTableRow(Uint8 mode, int place, Uint8 red, Uint8 green, Uint8 blue) {
+    Sint16 y = static_cast<Sint16>(170 + 80 * place);
+    visuals->DrawTextOutlined(GameFont, PlaceLabels[place], red, green, blue, 5, y, JustifyLeft);
+    visuals->DrawTextOutlined(GameFont, engine->HighScoreNames[mode][place], red, green, blue, 40, y, JustifyLeft);
+    if (mode == GameModeStravok && engine->HighScoreLevels[mode][place] == LevelWon)
+        visuals->DrawTextOutlined(GameFont, "WON!", red, green, blue, 270, y, JustifyLeft);
+    else
+        DrawNumber(engine->HighScoreLevels[mode][place], 270, y, red, green, blue);
+    DrawNumber(engine->HighScoreLines[mode][place], 370, y, red, green, blue);
+    DrawNumber(engine->HighScoreScores[mode][place], 470, y, red, green, blue);
+}
+
+static void DrawHighScoresScreen() {
+    Uint8 mode = engine->GameMode;
+    DrawMenuBackdrop();
+    visuals->DrawTextOutlined(GameFont, "HIGH SCORES", 255, 255, 0, 0, 2, JustifyCenter);
+    visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, 10, JustifyCenter);
+    if (mode < GameModeCount) {
+        visuals->DrawTextOutlined(GameFont, ModeTableTitles[mode], 255, 255, 0, 0, 60, JustifyCenter);
+        visuals->DrawTextOutlined(GameFont, "Name", 255, 255, 0, 40, 120, JustifyLeft);
+        visuals->DrawTextOutlined(GameFont, "Level", 255, 255, 0, 270, 120, JustifyLeft);
+        visuals->DrawTextOutlined(GameFont, "Lines", 255, 255, 0, 370, 120, JustifyLeft);
+        visuals->DrawTextOutlined(GameFont, "Score", 255, 255, 0, 470, 120, JustifyLeft);
+        for (int place = 0; place < HighScorePlaces; ++place) DrawTableRow(mode, place, 255, 255, 0);
+
+        // The last game's row, found by its results; only the best matching row blinks.
+        if (engine->HighScoreBlinkTimer >= BlinkRedFrom) {
+            for (int place = 0; place < HighScorePlaces; ++place) {
+                if (engine->HighScoreScores[mode][place] == engine->Score &&
+                    engine->HighScoreLines[mode][place] == engine->Lines &&
+                    engine->HighScoreLevels[mode][place] == engine->Level) {
+                    DrawTableRow(mode, place, 255, 0, 0);
+                    break;
+                }
+            }
+        }
+    }
+    if (game->MenuCursor == 0) {
+        visuals->DrawTextOutlined(GameFont, "<=", 255, 255, 0, 1, 60, JustifyLeft);
+        visuals->DrawTextOutlined(GameFont, "=>", 255, 255, 0, 1, 60, JustifyRight);
+    } else if (game->MenuCursor == 1) {
+        visuals->DrawTextOutlined(GameFont, "=>", 255, 255, 0, 150, 596, JustifyLeft);
+        visuals->DrawTextOutlined(GameFont, "<=", 255, 255, 0, 150, 596, JustifyRight);
+    }
+    visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, 555, JustifyCenter);
+    buttons->DrawButton(ButtonBack, 1, 0, 596, 200, 1);
+    SDL_Flip(visuals->ScreenSurface);
+    game->ScreenDrawn = 1;
+}
+
+static void StepGameMode(int step) {
+    engine->GameMode = static_cast<Uint8>((engine->GameMode + GameModeCount + step) % GameModeCount);
+    // The panic mode always starts from scratch.
+    if (engine->GameMode == GameModeStravok) {
+        engine->GarbageLevel = 0;
+        engine->StartingLevel = 0;
+    }
+}
+
+void RunHighScoresScreen() {
+    if (game->ScreenDrawn == 0) DrawHighScoresScreen();
+
+    ++engine->HighScoreBlinkTimer;
+    if (engine->HighScoreBlinkTimer > BlinkPeriodLast) engine->HighScoreBlinkTimer = 0;
+    if (engine->HighScoreBlinkTimer == 0 || engine->HighScoreBlinkTimer == BlinkRedFrom) game->ScreenDrawn = 0;
+
+    bool acted = false;
+    switch (control->Direction[SlotAny]) {
+    case DirectionUp:
+        game->MenuCursor = game->MenuCursor != 0 ? static_cast<Uint8>(game->MenuCursor - 1) : 1;
+        acted = true;
+        break;
+    case DirectionDown:
+        game->MenuCursor = game->MenuCursor == 0 ? 1 : 0;
+        acted = true;
+        break;
+    case DirectionLeft:
+        if (game->MenuCursor == 0) { StepGameMode(-1); acted = true; }
+        break;
+    case DirectionRight:
+        if (game->MenuCursor == 0) { StepGameMode(+1); acted = true; }
+        break;
+    }
+    if (acted) {
+        game->ScreenDrawn = 0;
+        audio->PlaySound(SoundPieceDrop);
+    }
+
+    // A click on either half of the mode title's band pages back or forward; x 320 is neither.
+    if (control->Button1[SlotMouse] == 1 && control->MouseY >= ModeBandTop && control->MouseY <= ModeBandBottom &&
+        control->MouseX != 320) {
+        game->MenuCursor = 0;
+        StepGameMode(control->MouseX <= 319 ? -1 : +1);
+        game->ScreenDrawn = 0;
+        audio->PlaySound(SoundPieceDrop);
+    }
+
+    if (buttons->ProcessButton(ButtonBack) == 1) {
+        game->ScreenDrawn = 0;
+        visuals->FadeOut();
+        buttons->ResetButtons();
+        audio->PlayMusic(MusicTitle, -1);
+        game->CurrentScreen = ScreenTitle;
+        game->MenuCursor = 0;
+    }
+}

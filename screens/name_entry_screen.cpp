@@ -1,3 +1,86 @@
+// New high score: the player types a name straight into the table entry the game just took.
+#include "app/game.h"
+#include "audio/audio.h"
+#include "engine/brikka_engine.h"
+#include "input/control.h"
+#include "presentation/buttons.h"
+#include "presentation/visuals.h"
+#include "screens/menu_backdrop.h"
 #include "screens/screens.h"
 
-void RunNameEntryScreen() {}
+enum {
+    NameMaxLength = 10,   // what the table screen has room for; the field holds 11 and a terminator
+    KeyPauseMs = 300,     // a held key keeps being reported, so each accepted key holds the frame
+    LeavePauseMs = 600,
+};
+
+// text                                      y (all centred, yellow)
+static const struct { const char* Text; Sint16 Y; } NameEntryTexts[] = {
+    {"HIGH SCORES", 2},
+    {MenuRule, 10},
+    {"Congratulations...", 90},
+    {"You achieved a new high score!", 140},
+    {"Enter your name using the keyboard:", 230},
+    {"Press [Backspace] key to erase.", 440},
+    {"Press [Enter] key when done.", 510},
+    {MenuRule, 555},
+};
+
+// The entry being named, or null if the game took no place (this screen is then never entered).
+static char* NameBeingEntered() {
+    if (engine->GameMode >= GameModeCount || engine->NewHighScorePlace >= HighScorePlaces) return nullptr;
+    return engine->HighScoreNames[engine->GameMode][engine->NewHighScorePlace];
+}
+
+static void DrawNameEntryScreen() {
+    DrawMenuBackdrop();
+    for (const auto& t : NameEntryTexts)
+        visuals->DrawTextOutlined(GameFont, t.Text, 255, 255, 0, 0, t.Y, JustifyCenter);
+    if (const char* name = NameBeingEntered())
+        visuals->DrawTextOutlined(GameFont, name, 255, 255, 0, 0, 330, JustifyCenter);
+    if (game->MenuCursor == 1) {
+        visuals->DrawTextOutlined(GameFont, "=>", 255, 255, 0, 150, 596, JustifyLeft);
+        visuals->DrawTextOutlined(GameFont, "<=", 255, 255, 0, 150, 596, JustifyRight);
+    }
+    buttons->DrawButton(ButtonExit, 1, 0, 596, 200, 1);
+    SDL_Flip(visuals->ScreenSurface);
+    game->ScreenDrawn = 1;
+}
+
+static void AcceptKey() {
+    game->ScreenDrawn = 0;
+    audio->PlaySound(SoundPieceDrop);
+    SDL_Delay(KeyPauseMs);
+}
+
+void RunNameEntryScreen() {
+    if (game->ScreenDrawn == 0) DrawNameEntryScreen();
+
+    char* name = NameBeingEntered();
+    Uint8 key = control->KeyChar;
+    if (name && key == '<') {
+        // Backspace clicks and pauses even on an empty name.
+        name[engine->NameInputLength] = 0;
+        if (engine->NameInputLength > 0) {
+            --engine->NameInputLength;
+            name[engine->NameInputLength] = 0;
+        }
+        AcceptKey();
+    } else if (name && key != 0 && key != '>') {
+        if (engine->NameInputLength < NameMaxLength) {
+            name[engine->NameInputLength] = static_cast<char>(key);
+            ++engine->NameInputLength;
+            AcceptKey();
+        }
+    }
+
+    if (buttons->ProcessButton(ButtonExit) == 1) {
+        SDL_Delay(LeavePauseMs);
+        game->ScreenDrawn = 0;
+        visuals->FadeOut();
+        buttons->ResetButtons();
+        audio->PlayMusic(MusicHighScores, -1);
+        game->CurrentScreen = ScreenHighScores;
+        game->MenuCursor = 1;
+    }
+}
