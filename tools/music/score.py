@@ -78,10 +78,14 @@ def parse_params(song, lineno, words):
 def parse(path):
     song = Song(path)
     section = None
+    last_channel = None
+    keywords = ("title", "speed", "tempo", "gain", "inst", "def", "channels",
+                "section", "order", "loop")
     with open(path, encoding="utf-8") as f:
         lines = f.readlines()
     for lineno, raw in enumerate(lines, 1):
-        line = raw.split("#", 1)[0].strip()
+        # a comment starts with '#' at the line start or after a space (C#2 is a note)
+        line = re.sub(r"(^|\s)#.*$", "", raw).strip()
         if not line:
             continue
         m = re.match(r"([A-Za-z0-9_]+)\s*:\s*(.*)$", line)
@@ -89,8 +93,15 @@ def parse(path):
             ch = song.channel_names.index(m.group(1))
             toks = expand_repeats(m.group(2)).replace("|", " ").split()
             section.channels.setdefault(ch, []).extend((t, lineno) for t in toks)
+            last_channel = ch
             continue
         words = line.split()
+        if words[0] not in keywords and section is not None and last_channel is not None:
+            # a continuation line of the channel above
+            toks = expand_repeats(line).replace("|", " ").split()
+            section.channels[last_channel].extend((t, lineno) for t in toks)
+            continue
+        last_channel = None
         key, args = words[0], words[1:]
         if key == "title":
             song.title = line[len("title"):].strip()
