@@ -1,13 +1,30 @@
+// Playing tracks and sound effects, and applying the two volumes.
 #include "audio/audio.h"
 
-// Placeholders until the audio is built.
+#include <cstdio>
+
 Audio::Audio() : Music(), MusicVolume(64), InGameTrack(0), Sounds(), SoundVolume(64) {}
+
 Audio::~Audio() {}
-void Audio::LoadMusic() {}
-void Audio::LoadSounds() {}
-void Audio::FreeMusic() {}
-void Audio::FreeSounds() {}
-void Audio::PlayMusic(Uint8, int) {}
-void Audio::PlaySound(Uint8) {}
-void Audio::ApplyMusicVolume() {}
-void Audio::ApplySoundVolume() {}
+
+// The volume is applied again on every play, so a change from the options screen or the
+// settings file always holds for the next track.
+void Audio::PlayMusic(Uint8 id, int loops) {
+    if (Mix_PlayingMusic() == 1) Mix_HaltMusic();  // so the same track restarts from its beginning
+    Mix_VolumeMusic(MusicVolume);
+    if (Mix_PlayMusic(Music[id], loops) == -1) printf("Mix_PlayMusic: %s\n", SDL_GetError());
+}
+
+void Audio::PlaySound(Uint8 id) {
+    ApplySoundVolume();
+    // Channel -1: the first free one of the 16. When all are busy the sound is simply not heard.
+    if (Mix_PlayChannelTimed(-1, Sounds[id], 0, -1) == -1) printf("Mix_PlayChannel: %s\n", SDL_GetError());
+}
+
+void Audio::ApplyMusicVolume() { Mix_VolumeMusic(MusicVolume); }
+
+void Audio::ApplySoundVolume() {
+    for (int channel = 0; channel < MixingChannels; ++channel) Mix_Volume(channel, SoundVolume);
+    for (Mix_Chunk* sound : Sounds)
+        if (sound) Mix_VolumeChunk(sound, SoundVolume);
+}

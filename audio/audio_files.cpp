@@ -1,0 +1,78 @@
+// The tracks and sound effects: which file each comes from, loading and releasing them.
+#include <cstdio>
+
+#include "audio/audio.h"
+
+namespace {
+
+// file                                              played
+const char* const MusicFiles[] = {
+    "data/music/Opening_Music.ogg",                // MusicOpening: loaded only (Ogg Vorbis)
+    "data/music/Title_Screen_Music.mod",           // MusicTitle: title and menus
+    "data/music/Brikka_Music.mod",                 // MusicBrikka: in-game track 1
+    "data/music/Final_Countdown_Music.mod",        // MusicFinalCountdown: in-game track 2
+    "data/music/In-Game_Music_03.mod",             // MusicInGame03
+    "data/music/In-Game_Music_04.mod",             // MusicInGame04
+    "data/music/In-Game_Music_05.mod",             // MusicInGame05
+    "data/music/In-Game_Music_06.mod",             // MusicInGame06
+    "data/music/In-Game_Music_07.mod",             // MusicInGame07
+    "data/music/In-Game_Music_08.mod",             // MusicInGame08
+    "data/music/In-Game_Music_09.mod",             // MusicInGame09
+    "data/music/In-Game_Music_10.mod",             // MusicInGame10: in-game track 10
+    "data/music/High_Scores_Screen_Display.mod",   // MusicHighScores
+    "data/music/NewNumber1Score.mod",              // MusicNewTopScore: name entry, new best score
+    "data/music/NewHighScore2nd-5th.mod",          // MusicNewHighScore: name entry, places 2 to 5
+    "data/music/StravokMode_Level_7.mod",          // MusicStravokLevel7: panic mode from level 7
+    "data/music/Staff_Screen.mod",                 // MusicStaff: staff roll, once
+};
+static_assert(sizeof MusicFiles / sizeof *MusicFiles == MusicCount, "one file per track");
+
+// file                                              played on
+const char* const SoundFiles[] = {
+    "data/sounds/Move_Piece.wav",           // SoundMovePiece: sideways move, game-over flashes
+    "data/sounds/Piece_Rotate.wav",         // SoundPieceRotate
+    "data/sounds/Piece_Drop.wav",           // SoundPieceDrop: a row down, every menu action
+    "data/sounds/Piece_Collision.wav",      // SoundPieceCollision: landing, game-over text done
+    "data/sounds/Line_Cleared.wav",         // SoundLineCleared
+    "data/sounds/Stakkor_Cleared.wav",      // SoundStakkorCleared: four lines at once
+    "data/sounds/Level_Up.wav",             // SoundLevelUp: also pause, resume, track change
+    "data/sounds/Incoming_Line.wav",        // SoundIncomingLine
+    "data/sounds/Game_Over.wav",            // SoundGameOver
+    "data/sounds/New_Top_High_Score.wav",   // SoundNewTopHighScore
+    "data/sounds/Danger.wav",               // SoundDanger
+};
+static_assert(sizeof SoundFiles / sizeof *SoundFiles == SoundCount, "one file per sound");
+
+}  // namespace
+
+// A track that fails stays empty; playing it later reports and plays nothing.
+void Audio::LoadMusic() {
+    for (int id = 0; id < MusicCount; ++id) {
+        Music[id] = Mix_LoadMUS(MusicFiles[id]);
+        if (!Music[id]) fprintf(stderr, "Couldn't load %s: %s\n", "Music", SDL_GetError());
+    }
+    Mix_VolumeMusic(MusicVolume);
+}
+
+void Audio::LoadSounds() {
+    for (int id = 0; id < SoundCount; ++id) {
+        Sounds[id] = Mix_LoadWAV_RW(SDL_RWFromFile(SoundFiles[id], "rb"), 1);
+        if (!Sounds[id]) fprintf(stderr, "Couldn't load %s: %s\n", "Sound", SDL_GetError());
+    }
+}
+
+void Audio::FreeMusic() {
+    Mix_HaltMusic();
+    for (Mix_Music*& track : Music) {
+        if (track) Mix_FreeMusic(track);
+        track = nullptr;
+    }
+}
+
+void Audio::FreeSounds() {
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk*& sound : Sounds) {
+        if (sound) Mix_FreeChunk(sound);
+        sound = nullptr;
+    }
+}

@@ -1,0 +1,38 @@
+// Filling the window, drawing a sprite at a given opacity, and the full-window tile pass.
+#include "presentation/visuals.h"
+
+namespace {
+
+// The fade tile is laid on a 12-pixel grid: 54 x 54 draws cover the 640 x 640 window.
+enum { FadeTileStep = 12, FadeTileLast = 636 };
+
+}  // namespace
+
+void Visuals::ClearScreen(Uint8 red, Uint8 green, Uint8 blue) {
+    SDL_FillRect(ScreenSurface, nullptr, SDL_MapRGB(ScreenSurface->format, red, green, blue));
+}
+
+// The alpha holds for this one draw only: afterwards the sprite blits opaque again.
+void Visuals::DrawSprite(Uint8 id, Sint16 x, Sint16 y, Uint8 alpha) {
+    SDL_Surface* sprite = Sprites[id];
+    if (!sprite) return;
+    SDL_Rect corner = {x, y, 0, 0};
+    SDL_SetAlpha(sprite, SDL_SRCALPHA, alpha);
+    SDL_BlitSurface(sprite, nullptr, ScreenSurface, &corner);
+    SDL_SetAlpha(sprite, 0, 255);
+}
+
+// Gives the same pixels as a DrawSprite of the tile at each grid point, but sets the tile's
+// alpha once for the pass instead of 2,916 times: every toggle would make SDL choose its blit
+// routine afresh, and a fade draws this pass on every frame.
+void Visuals::DrawFadeTiles(Uint8 alpha) {
+    SDL_Surface* tile = Sprites[SpriteFadeTile];
+    if (!tile) return;
+    SDL_SetAlpha(tile, SDL_SRCALPHA, alpha);
+    for (Sint16 y = 0; y <= FadeTileLast; y += FadeTileStep)
+        for (Sint16 x = 0; x <= FadeTileLast; x += FadeTileStep) {
+            SDL_Rect corner = {x, y, 0, 0};  // the blit clips and writes back the rectangle
+            SDL_BlitSurface(tile, nullptr, ScreenSurface, &corner);
+        }
+    SDL_SetAlpha(tile, 0, 255);
+}

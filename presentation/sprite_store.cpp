@@ -1,0 +1,77 @@
+// The sprite pictures: which file each sprite comes from, loading them and releasing them.
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "presentation/picture_loading.h"
+#include "presentation/visuals.h"
+
+namespace {
+
+struct SpriteFile {
+    const char* Path;
+    bool Keyed;  // pixels of exactly (KeyRed, KeyGreen, KeyBlue) are transparent
+    Uint8 KeyRed, KeyGreen, KeyBlue;
+};
+
+// file                                                    keyed  key colour
+const SpriteFile SpriteFiles[] = {
+    {"data/visuals/FadeIn_FadeOut_Screen.bmp", false, 0, 0, 0},           // SpriteFadeTile (a BMP)
+    {"data/visuals/Simple_Directmedia_Layer_Logo.gif", false, 0, 0, 0},   // SpriteSdlLogo
+    {"data/visuals/Orvelle_Logo.gif", true, 0, 255, 0},                   // SpriteOrvelleLogo
+    {"data/visuals/Orvelle_Logo_Text.gif", true, 0, 0, 0},                // SpriteOrvelleLogoText
+    {"data/visuals/Kremlin_Background.gif", false, 0, 0, 0},              // SpriteBackground
+    {"data/visuals/Brikka_Logo.gif", true, 153, 102, 0},                  // SpriteBrikkaLogo
+    {"data/visuals/Stravok_Logo.gif", true, 153, 102, 0},                 // SpriteStravokLogo
+    {"data/visuals/100Dizoduz_Logo.gif", true, 153, 102, 0},              // SpriteHundredPercentLogo
+    {"data/visuals/Box_Black.gif", false, 0, 0, 0},                       // SpriteBoxBlack
+    {"data/visuals/Box_Red.gif", false, 0, 0, 0},                         // SpriteBoxRed
+    {"data/visuals/Box_Orange.gif", false, 0, 0, 0},                      // SpriteBoxOrange
+    {"data/visuals/Box_Aqua.gif", false, 0, 0, 0},                        // SpriteBoxAqua
+    {"data/visuals/Box_Yellow.gif", false, 0, 0, 0},                      // SpriteBoxYellow
+    {"data/visuals/Box_Green.gif", false, 0, 0, 0},                       // SpriteBoxGreen
+    {"data/visuals/Box_Blue.gif", false, 0, 0, 0},                        // SpriteBoxBlue
+    {"data/visuals/Box_Purple.gif", false, 0, 0, 0},                      // SpriteBoxPurple
+    {"data/visuals/Box_Border.gif", false, 0, 0, 0},                      // SpriteBoxBorder
+    {"data/visuals/Box_White.gif", false, 0, 0, 0},                       // SpriteBoxWhite
+};
+static_assert(sizeof SpriteFiles / sizeof *SpriteFiles == SpriteCount, "one file per sprite");
+
+SDL_Surface* ReadSprite(Uint8 id) {
+    const char* path = SpriteFiles[id].Path;
+    if (id == SpriteFadeTile) return SDL_LoadBMP_RW(SDL_RWFromFile(path, "rb"), 1);
+    return IMG_Load(path);
+}
+
+}  // namespace
+
+Visuals::Visuals() : ScreenSurface(nullptr), MenuBackground(nullptr), Sprites(), Fonts(), TextBuffer() {}
+
+Visuals::~Visuals() {}
+
+int Visuals::LoadSprites() {
+    for (Uint8 id = 0; id < SpriteCount; ++id) {
+        Sprites[id] = ToDisplayFormat(ReadSprite(id));
+        if (!Sprites[id]) {
+            fprintf(stderr, "Couldn't load %s: %s\n", SpriteFiles[id].Path, SDL_GetError());
+            return -1;
+        }
+        ApplyPictureColours(Sprites[id]);
+        const SpriteFile& file = SpriteFiles[id];
+        if (file.Keyed) SetColourKey(Sprites[id], file.KeyRed, file.KeyGreen, file.KeyBlue);
+    }
+    // A second, separate copy of the background: start-up paints the dimmed backdrop over it.
+    // Without it the menus simply show no backdrop, so its failure is not one.
+    MenuBackground = ToDisplayFormat(IMG_Load(SpriteFiles[SpriteBackground].Path));
+    if (MenuBackground) ApplyPictureColours(MenuBackground);
+    return 1;
+}
+
+void Visuals::FreeSprites() {
+    for (SDL_Surface*& sprite : Sprites) {
+        SDL_FreeSurface(sprite);  // does nothing for an empty entry
+        sprite = nullptr;
+    }
+    SDL_FreeSurface(MenuBackground);
+    MenuBackground = nullptr;
+}
