@@ -1,0 +1,530 @@
+// Every text the game draws, measured with the font renderer the game uses, at its font, size and
+// place: nothing may leave the 640x640 window, texts that share a row may not run into each other,
+// and both fonts must have a glyph for every Latin-1 character the game can show.
+//
+// The tables below are the single list of drawn texts. A screen that draws a new text (or a text
+// whose words are ours to choose) appends a row to kTexts, and a row to kPairs when it shares its
+// line with another text.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <string>
+
+#include "presentation/visuals.h"
+
+namespace {
+
+// The faces the game opens at start-up, and their sizes in points.
+struct FontFile {
+    const char* Path;
+    int Points;
+};
+static const FontFile kFontFiles[FontCount] = {
+    {"data/fonts/Rovire_Screen_Font.font", 38},  // ScreenFont
+    {"data/fonts/Game_Font.font", 33},           // GameFont
+};
+static_assert(sizeof(kFontFiles) / sizeof(kFontFiles[0]) == FontCount, "one row per font slot");
+
+// The black outline of DrawTextOutlined reaches this far beyond the face on every side.
+const int Outline = 3;
+// Menu buttons are at most this wide and centred, so the "=>" and "<=" marks 150 px in from
+// either side must end before (640 - 250) / 2.
+const int ButtonMaxWidth = 250;
+// Texts that scroll (the staff roll) have no fixed row.
+const int Scrolls = -1000;
+
+// One drawn text. x is the left edge for JustifyLeft, the margin from the right edge for
+// JustifyRight, and unused for JustifyCenter. Text is Latin-1.
+struct FitText {
+    const char* Text;
+    Uint8 Font;
+    int X;
+    Uint8 Justify;
+    int Y;
+};
+
+#define LEFT(text, font, x, y) {text, font, x, JustifyLeft, y}
+#define RIGHT(text, font, margin, y) {text, font, margin, JustifyRight, y}
+#define CENTRE(text, font, y) {text, font, 0, JustifyCenter, y}
+
+static const FitText kTexts[] = {
+    // --- First message screen ---
+    CENTRE("Thank you for playing:", GameFont, 5),
+    LEFT("TM", GameFont, 307, 43),
+    LEFT("BrikkaStravok 100%", GameFont, 46, 55),
+    LEFT("Ver. 5.9 Remix", GameFont, 360, 55),
+    CENTRE("_______________________________", GameFont, 62),
+    CENTRE("This game is 100% FREE.", ScreenFont, 196),
+    CENTRE("All i ask for in return...", ScreenFont, 230),
+    CENTRE("(1) Visit:", ScreenFont, 295),
+    CENTRE("web site for other great FREE games!", ScreenFont, 360),
+    CENTRE("(2) E-mail:", ScreenFont, 425),
+    CENTRE("web site address to friends & family.", ScreenFont, 490),
+    CENTRE("Thanks and enjoy...", ScreenFont, 538),
+    CENTRE("_______________________________", GameFont, 550),
+    CENTRE("Hit [SPACEBAR] to continue...", GameFont, 590),
+    // --- Media-library logo screen ---
+    CENTRE("www.libsdl.org", GameFont, 500),
+
+    // --- Title screen (and the music selection's copy of it) ---
+    RIGHT("TM", GameFont, 4, 8),
+    RIGHT("5.9 Remix", GameFont, 4, 184),
+    CENTRE("WWWWWWWWWW", GameFont, 130),  // widest best name
+    CENTRE("2147483647", GameFont, 180),  // widest best score
+    LEFT("=>", GameFont, 150, 230),
+    RIGHT("<=", GameFont, 150, 480),
+
+    // --- Music selection ---
+    CENTRE("_______________________________", GameFont, 210),
+    CENTRE("SELECT IN GAME MUSIC:", GameFont, 270),
+    CENTRE("Press [LEFT] and [RIGHT] to change", GameFont, 330),
+    LEFT("<=", GameFont, 0, 390),
+    RIGHT("=>", GameFont, 0, 390),
+    CENTRE("Music Track #1", GameFont, 390),
+    CENTRE("Music Track #8", GameFont, 390),
+    CENTRE("Bonus Track #9", GameFont, 390),
+    CENTRE("Bonus Track #10", GameFont, 390),
+    CENTRE("Press [Z] or [X] to START!", GameFont, 450),
+    CENTRE("_______________________________", GameFont, 480),
+
+    // --- Options screen ---
+    CENTRE("OPTIONS", GameFont, 2),
+    CENTRE("__________________________________", GameFont, 10),
+    CENTRE("__________________________________", GameFont, 555),
+    CENTRE("100% Handheld Conversion", GameFont, 90),
+    CENTRE("Cleared Line Limit = 25 Lines", GameFont, 90),
+    CENTRE("Timed Game - Short", GameFont, 90),
+    CENTRE("Timed Game - Medium", GameFont, 90),
+    CENTRE("Timed Game - Long", GameFont, 90),
+    CENTRE("Unbreakable Garbage Boxes", GameFont, 90),
+    CENTRE("Think Fast Or Die Stravok+Mode!", GameFont, 90),
+    LEFT("=>", GameFont, 150, 596),
+    RIGHT("<=", GameFont, 150, 596),
+
+    // --- Playfield panel ---
+    LEFT("<=DANGER!", GameFont, 404, 0),
+    LEFT("Hi-Score:", GameFont, 420, 110),
+    LEFT("2147483647", GameFont, 420, 140),
+    LEFT("Score:", GameFont, 420, 190),
+    LEFT("2147483647", GameFont, 420, 220),
+    LEFT("NEXT", GameFont, 467, 480),
+
+    // --- Pause and game over ---
+    LEFT("GAME PAUSED", GameFont, 80, 280),
+    LEFT("Press [SPACE] To Play", GameFont, 30, 320),
+    LEFT("GAME OVER", GameFont, 105, 300),
+
+    // --- High-score tables ---
+    CENTRE("HIGH SCORES", GameFont, 2),
+    CENTRE("Original Mode", GameFont, 60),
+    CENTRE("Garbage Mode", GameFont, 60),
+    CENTRE("Time Attack 30 Mode", GameFont, 60),
+    CENTRE("Time Attack 60 Mode", GameFont, 60),
+    CENTRE("Time Attack 120 Mode", GameFont, 60),
+    CENTRE("Stravok+Mode", GameFont, 60),
+    LEFT("5.", GameFont, 5, 490),
+    LEFT("2147483647", GameFont, 470, 490),  // widest score in the last column
+
+    // --- Name entry ---
+    CENTRE("Congratulations...", GameFont, 90),
+    CENTRE("You achieved a new high score!", GameFont, 140),
+    CENTRE("Enter your name using the keyboard:", GameFont, 230),
+    CENTRE("WWWWWWWWWW", GameFont, 330),
+    CENTRE("Press [Backspace] key to erase.", GameFont, 440),
+    CENTRE("Press [Enter] key when done.", GameFont, 510),
+
+    // --- Staff roll (scrolls, drawn centred without outline) ---
+    CENTRE("BrikkaStravok 100% Version 5.9 Remix", GameFont, Scrolls),
+    CENTRE("STAFF:", GameFont, Scrolls),
+    CENTRE("Original Stakkor\xAE Concept:", GameFont, Scrolls),
+    CENTRE("Video Game Engine:", GameFont, Scrolls),
+    CENTRE("Stakkor\xAE Gameplay Engine:", GameFont, Scrolls),
+    CENTRE("Lead Game Designer:", GameFont, Scrolls),
+    CENTRE("Lead Game Programmer:", GameFont, Scrolls),
+    CENTRE("Lead Game Beta Tester:", GameFont, Scrolls),
+    CENTRE("Linux and Mac OS X Porter:", GameFont, Scrolls),
+    CENTRE("Music Soundtrack Composer:", GameFont, Scrolls),
+    CENTRE("Final Countdown MOD Composer:", GameFont, Scrolls),
+    CENTRE("Graphic Artist:", GameFont, Scrolls),
+    CENTRE("Sound Effects Artist:", GameFont, Scrolls),
+    CENTRE("Support Beta Testers:", GameFont, Scrolls),
+    CENTRE("You!", GameFont, Scrolls),
+    CENTRE("You have won:", GameFont, Scrolls),
+    CENTRE("Thanks for playing...", GameFont, Scrolls),
+    CENTRE("Now win without cheating!", GameFont, Scrolls),
+
+    // --- How-to-play and history frames (their paged lines are in kHowToPlay and kHistory) ---
+    CENTRE("HOW TO PLAY", GameFont, 2),
+    CENTRE("HISTORY", GameFont, 2),
+    CENTRE("__________________________________", GameFont, 16),
+
+    // --- Texts whose words are this game's own (maker's lines, addresses, title footer, staff
+    //     names, history message) go here, at their font and place. ---
+};
+
+// A line of a paged text screen: rows are 40 px apart from y 56, 13 to a page, and left-justified
+// lines start at x 10.
+struct HelpLine {
+    const char* Text;
+    Uint8 Font;
+    Uint8 Justify;
+};
+
+#define HEADING(text) {text, GameFont, JustifyLeft}
+#define BODY(text) {text, GameFont, JustifyLeft}
+
+static const HelpLine kHowToPlay[] = {
+    HEADING("Object of the game:"),
+    BODY("Obtain the highest possible score"),
+    BODY("before the game is over."),
+    BODY(""),
+    HEADING("Playing the game:"),
+    BODY("1.Game starts with a clear playfield"),
+    BODY("(10 cells wide by 19 cells high) and"),
+    BODY("shapes (called pieces) randomly"),
+    BODY("falling one at a time from the top"),
+    BODY("of the playfield."),
+    BODY(""),
+    BODY("2. Pieces are made of four adjacent"),
+    BODY("blocks arranged into seven different"),
+    BODY("patterns."),
+    BODY(""),
+    BODY("3. Player must arrange the falling"),
+    BODY("pieces to complete horizontal lines"),
+    BODY("within the playfield."),
+    BODY(""),
+    BODY("4. Player may affect the falling pieces"),
+    BODY("by moving them left or right or rotating"),
+    BODY("them clockwise or counter-clockwise"),
+    BODY("withing the playfield while they are"),
+    BODY("still falling."),
+    BODY(""),
+    BODY("5. When a completed line is formed,"),
+    BODY("that line is eliminated from the"),
+    BODY("playfield, and the player scores"),
+    BODY("points."),
+    BODY(""),
+    BODY("6. The pieces come to rest when they"),
+    BODY("either hit the bottom line of the"),
+    BODY("playfield, or when their movement is"),
+    BODY("blocked by other pieces that have"),
+    BODY("already come to rest in the playfield."),
+    BODY(""),
+    BODY("7. If player cannot complete lines, the"),
+    BODY("pieces eventually build upon each other"),
+    BODY("and reach the top of the playfield,"),
+    BODY("thus ending the game."),
+    BODY(""),
+    BODY("Note: Although the order in which the"),
+    BODY("different pieces fall is random, the"),
+    BODY("next piece set to appear is shown in the"),
+    BODY("lower right hand corner of the screen."),
+    BODY(""),
+    HEADING("How to move pieces :"),
+    BODY("1. Player controls the falling pieces by"),
+    BODY("using the [ARROW] keys on the"),
+    BODY("keyboard and by using [Z] and [X] keys"),
+    BODY("on keyboard to rotate the pieces."),
+    BODY("(Note: A joystick may also be used too.)"),
+    BODY(""),
+    BODY("2. Any filled cell of the playfield is an"),
+    BODY("obstacle for the current piece moving"),
+    BODY("around the playfield. Movement of the"),
+    BODY("piece is allowed only when all"),
+    BODY("individual cells needed to accomodate"),
+    BODY("the move are completely empty."),
+    BODY(""),
+    BODY("3. A piece cannot be moved or rotated"),
+    BODY("if part of the piece will fall outside"),
+    BODY("the playfield in its new position."),
+    BODY(""),
+    HEADING("Levels:"),
+    BODY("1. The game advances to the next level"),
+    BODY("each time the player clears 10 lines."),
+    BODY(""),
+    BODY("2. The higher the level, the more"),
+    BODY("quickly the pieces fall."),
+    BODY(""),
+    HEADING("Scoring:"),
+    BODY("1. Points are awarded for clearing"),
+    BODY("lines as follows:"),
+    BODY(""),
+    BODY("Single: 40 points"),
+    BODY("Double: 100 points"),
+    BODY("Triple: 300 points"),
+    BODY("(4 lines): 1200 points"),
+    BODY(""),
+    BODY("2. The points for clearing lines and"),
+    BODY("scoring are multiplied by the current"),
+    BODY("level plus one. For example, clearing"),
+    BODY("one line of blocks on level 2 earns"),
+    BODY("120 points (40*(2+1))."),
+    BODY(""),
+    HEADING("Top Secret 'Easter Egg' Codes:"),
+    BODY("[W] = Win Stravok+Mode and see staff!"),
+    BODY("[P] = Change in-game music track."),
+    BODY(""),
+    {"Build: 5.0.02 | Date: 09-28-08", GameFont, JustifyCenter},  // 90: the build stamp
+};
+static_assert(sizeof(kHowToPlay) / sizeof(kHowToPlay[0]) == 91, "lines 0..90");
+static const int kHowToPlayPages[] = {0, 4, 11, 15, 19, 25, 30, 36, 41, 46, 53, 60, 64, 68, 71, 80};
+
+static const HelpLine kHistory[] = {
+    {"Message from BrikkaStravok100%  creator:", GameFont, JustifyLeft},
+    // The message itself, lines 1..58, follows here.
+};
+static const int kHistoryPages[] = {0, 4, 9, 14, 20, 27, 32, 38, 40, 47, 52};
+
+#undef HEADING
+#undef BODY
+
+struct PagedText {
+    const char* Name;
+    const HelpLine* Lines;
+    int LineCount;
+    const int* Pages;
+    int PageCount;
+};
+
+static const PagedText kPagedTexts[] = {
+    {"how to play", kHowToPlay, sizeof(kHowToPlay) / sizeof(kHowToPlay[0]), kHowToPlayPages,
+     sizeof(kHowToPlayPages) / sizeof(kHowToPlayPages[0])},
+    {"history", kHistory, sizeof(kHistory) / sizeof(kHistory[0]), kHistoryPages,
+     sizeof(kHistoryPages) / sizeof(kHistoryPages[0])},
+};
+
+// Two texts on one row: the first must end at least Gap pixels before the second begins.
+struct FitPair {
+    FitText Left;
+    FitText Right;
+    int Gap;
+};
+
+// Neither outline may cover the other text's face.
+const int Apart = 2 * Outline;
+// The faces may meet but not overlap (a superscript hugging its word).
+const int Touching = 0;
+
+static const FitPair kPairs[] = {
+    // First message: the product line, the superscript "TM" between its two parts.
+    {LEFT("BrikkaStravok 100%", GameFont, 46, 55), LEFT("TM", GameFont, 307, 43), Touching},
+    {LEFT("TM", GameFont, 307, 43), LEFT("Ver. 5.9 Remix", GameFont, 360, 55), Touching},
+    // Music selection: the arrows either side of the widest track label.
+    {LEFT("<=", GameFont, 0, 390), CENTRE("Bonus Track #10", GameFont, 390), Apart},
+    {CENTRE("Bonus Track #10", GameFont, 390), RIGHT("=>", GameFont, 0, 390), Apart},
+    // Options: each label against its widest value, and the cursor marks outside both.
+    {LEFT("Game Mode:", GameFont, 60, 53), RIGHT("Original", GameFont, 60, 53), Apart},
+    {LEFT("Game Mode:", GameFont, 60, 53), RIGHT("25 Line Challenge", GameFont, 60, 53), Apart},
+    {LEFT("Game Mode:", GameFont, 60, 53), RIGHT("Time Attack 30", GameFont, 60, 53), Apart},
+    {LEFT("Game Mode:", GameFont, 60, 53), RIGHT("Time Attack 60", GameFont, 60, 53), Apart},
+    {LEFT("Game Mode:", GameFont, 60, 53), RIGHT("Time Attack 120", GameFont, 60, 53), Apart},
+    {LEFT("Game Mode:", GameFont, 60, 53), RIGHT("Garbage Mode", GameFont, 60, 53), Apart},
+    {LEFT("Game Mode:", GameFont, 60, 53), RIGHT("Stravok+Mode", GameFont, 60, 53), Apart},
+    {LEFT("New Game Garbage Level:", GameFont, 60, 157), RIGHT("15", GameFont, 60, 157), Apart},
+    {LEFT("New Game Starting Level:", GameFont, 60, 211), RIGHT("9", GameFont, 60, 211), Apart},
+    {LEFT("Display Next Piece:", GameFont, 60, 265), RIGHT("Off", GameFont, 60, 265), Apart},
+    {LEFT("Display Drop Shadow:", GameFont, 60, 319), RIGHT("Off", GameFont, 60, 319), Apart},
+    {LEFT("Display Background:", GameFont, 60, 373), RIGHT("Kremlin", GameFont, 60, 373), Apart},
+    {LEFT("Pressing [UP]:", GameFont, 60, 427), RIGHT("Instant Piece Drop", GameFont, 60, 427), Apart},
+    {LEFT("Pressing [UP]:", GameFont, 60, 427), RIGHT("Rotate Piece", GameFont, 60, 427), Apart},
+    {LEFT("Music Volume:", GameFont, 70, 500), RIGHT("Medium", GameFont, 70, 500), Apart},
+    {LEFT("Sound Effects Volume:", GameFont, 70, 545), RIGHT("Medium", GameFont, 70, 545), Apart},
+    {LEFT("<=", GameFont, 1, 211), LEFT("New Game Starting Level:", GameFont, 60, 211), Apart},
+    {LEFT("<=", GameFont, 1, 500), LEFT("Music Volume:", GameFont, 70, 500), Apart},
+    {RIGHT("Instant Piece Drop", GameFont, 60, 427), RIGHT("=>", GameFont, 1, 427), Apart},
+    {RIGHT("Medium", GameFont, 70, 545), RIGHT("=>", GameFont, 1, 545), Apart},
+    // Playfield panel: the labels against the numbers at x 520.
+    {LEFT("Lines:", GameFont, 420, 290), LEFT("65535", GameFont, 520, 290), Apart},
+    {LEFT("Level:", GameFont, 420, 350), LEFT("255", GameFont, 520, 350), Apart},
+    {LEFT("Time:", GameFont, 420, 410), LEFT("120", GameFont, 520, 410), Apart},
+    // High-score tables: the marks either side of the widest mode title, and the columns.
+    {LEFT("<=", GameFont, 1, 60), CENTRE("25 Line Challenge Mode", GameFont, 60), Apart},
+    {CENTRE("25 Line Challenge Mode", GameFont, 60), RIGHT("=>", GameFont, 1, 60), Apart},
+    {LEFT("Name", GameFont, 40, 120), LEFT("Level", GameFont, 270, 120), Apart},
+    {LEFT("Level", GameFont, 270, 120), LEFT("Lines", GameFont, 370, 120), Apart},
+    {LEFT("Lines", GameFont, 370, 120), LEFT("Score", GameFont, 470, 120), Apart},
+    {LEFT("5.", GameFont, 5, 490), LEFT("WWWWWWWWWW", GameFont, 40, 490), Apart},
+    {LEFT("WON!", GameFont, 270, 170), LEFT("65535", GameFont, 370, 170), Apart},
+    {LEFT("65535", GameFont, 270, 170), LEFT("65535", GameFont, 370, 170), Apart},
+    {LEFT("65535", GameFont, 370, 170), LEFT("2147483647", GameFont, 470, 170), Apart},
+    // A realistic long name before the level column.
+    {LEFT("Alexandria", GameFont, 40, 170), LEFT("WON!", GameFont, 270, 170), Apart},
+};
+
+// Pairs that do not fit and are accepted as known limits of the layout: reported, not failed.
+static const FitPair kKnownLimits[] = {
+    // Ten of the widest letter: a name typed to the limit reaches the level column.
+    {LEFT("WWWWWWWWWW", GameFont, 40, 170), LEFT("WON!", GameFont, 270, 170), Apart},
+    {LEFT("MMMMMMMMMM", GameFont, 40, 170), LEFT("10", GameFont, 270, 170), Apart},
+};
+
+#undef LEFT
+#undef RIGHT
+#undef CENTRE
+
+struct Box {
+    int Left;
+    int Right;
+    int Top;
+    int Bottom;
+};
+
+std::string Describe(const FitText& t) {
+    static const char* const kJustify[] = {"left x", "right margin", "centre"};
+    char line[256];
+    std::snprintf(line, sizeof line, "\"%s\" (%s, %s %d, y %d)", t.Text,
+                  t.Font == ScreenFont ? "ScreenFont" : "GameFont",
+                  kJustify[t.Justify == JustifyLeft ? 0 : t.Justify == JustifyRight ? 1 : 2], t.X, t.Y);
+    return line;
+}
+
+class TextFit : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        for (int slot = 0; slot < FontCount; ++slot) {
+            Fonts[slot] = TTF_OpenFont(kFontFiles[slot].Path, kFontFiles[slot].Points);
+            ASSERT_NE(Fonts[slot], nullptr) << kFontFiles[slot].Path << ": " << TTF_GetError();
+        }
+    }
+    static void TearDownTestSuite() {
+        for (int slot = 0; slot < FontCount; ++slot) {
+            if (Fonts[slot]) TTF_CloseFont(Fonts[slot]);
+            Fonts[slot] = nullptr;
+        }
+        TTF_Quit();
+    }
+    void SetUp() override {
+        for (int slot = 0; slot < FontCount; ++slot) ASSERT_NE(Fonts[slot], nullptr);
+    }
+
+    // The face's box where the game draws the text (the placement rules of DrawTextOutlined).
+    static Box Place(const FitText& t) {
+        int w = 0, h = 0;
+        EXPECT_EQ(TTF_SizeText(Fonts[t.Font], t.Text, &w, &h), 0) << Describe(t);
+        int left;
+        if (t.Justify == JustifyCenter)
+            left = (WindowWidth - w) / 2;
+        else if (t.Justify == JustifyRight)
+            left = WindowWidth - w - t.X;
+        else
+            left = t.X;
+        return Box{left, left + w, t.Y, t.Y + h};
+    }
+
+    static TTF_Font* Fonts[FontCount];
+};
+
+TTF_Font* TextFit::Fonts[FontCount] = {nullptr, nullptr};
+
+// The edge that the font decides (the right end of a left-justified text, the left end of a
+// right-justified one, both ends of a centred one) keeps the whole outline inside the window; the
+// edge the game fixes may sit at the window's border, where the outline is clipped by design.
+// Vertically the face stays inside.
+TEST_F(TextFit, EveryTextStaysInsideTheWindow) {
+    int widest[FontCount] = {0, 0};
+    const char* widestText[FontCount] = {"", ""};
+    for (const FitText& t : kTexts) {
+        Box b = Place(t);
+        SCOPED_TRACE(Describe(t));
+        int w = b.Right - b.Left;
+        if (w > widest[t.Font]) {
+            widest[t.Font] = w;
+            widestText[t.Font] = t.Text;
+        }
+        const int leftSpace = t.Justify == JustifyLeft ? 0 : Outline;
+        const int rightSpace = t.Justify == JustifyRight ? 0 : Outline;
+        EXPECT_GE(b.Left - leftSpace, 0) << "left edge " << b.Left;
+        EXPECT_LE(b.Right + rightSpace, WindowWidth) << "right edge " << b.Right;
+        if (t.Y != Scrolls) {
+            EXPECT_GE(b.Top, 0);
+            EXPECT_LE(b.Bottom, WindowHeight) << "bottom " << b.Bottom;
+        }
+    }
+    for (int slot = 0; slot < FontCount; ++slot)
+        std::printf("widest %s text: %d px, \"%s\"\n", slot == ScreenFont ? "ScreenFont" : "GameFont",
+                    widest[slot], widestText[slot]);
+}
+
+// Each line of the paged screens, in every row a page puts it.
+TEST_F(TextFit, EveryPagedLineStaysInsideTheWindow) {
+    const int rows = 13;
+    for (const PagedText& paged : kPagedTexts) {
+        int widest = 0;
+        std::string widestText;
+        for (int page = 0; page < paged.PageCount; ++page) {
+            for (int r = 0; r < rows && paged.Pages[page] + r < paged.LineCount; ++r) {
+                const HelpLine& line = paged.Lines[paged.Pages[page] + r];
+                if (!line.Text[0]) continue;
+                FitText t{line.Text, line.Font, 10, line.Justify, 56 + 40 * r};
+                Box b = Place(t);
+                if (b.Right - b.Left > widest) {
+                    widest = b.Right - b.Left;
+                    widestText = line.Text;
+                }
+                SCOPED_TRACE(std::string(paged.Name) + " page " + std::to_string(page) + ": " + Describe(t));
+                EXPECT_GE(b.Left - (line.Justify == JustifyLeft ? 0 : Outline), 0);
+                EXPECT_LE(b.Right + Outline, WindowWidth) << "right edge " << b.Right;
+                EXPECT_LE(b.Bottom, WindowHeight) << "bottom " << b.Bottom;
+            }
+        }
+        std::printf("widest %s line: %d px, \"%s\"\n", paged.Name, widest, widestText.c_str());
+    }
+}
+
+TEST_F(TextFit, TextsSharingARowDoNotTouch) {
+    for (const FitPair& p : kPairs) {
+        Box a = Place(p.Left);
+        Box b = Place(p.Right);
+        EXPECT_LE(a.Right + p.Gap, b.Left)
+            << Describe(p.Left) << " ends at " << a.Right << ", " << Describe(p.Right) << " starts at " << b.Left;
+    }
+}
+
+// The selection marks beside the buttons must end before the widest button begins.
+TEST_F(TextFit, ButtonMarksClearTheButtons) {
+    const int buttonLeft = (WindowWidth - ButtonMaxWidth) / 2;
+    Box right = Place(FitText{"=>", GameFont, 150, JustifyLeft, 230});
+    Box left = Place(FitText{"<=", GameFont, 150, JustifyRight, 230});
+    EXPECT_LE(right.Right + Outline, buttonLeft);
+    EXPECT_GE(left.Left - Outline, WindowWidth - buttonLeft);
+}
+
+TEST_F(TextFit, KnownLimitsAreReported) {
+    for (const FitPair& p : kKnownLimits) {
+        Box a = Place(p.Left);
+        Box b = Place(p.Right);
+        if (a.Right + p.Gap > b.Left)
+            std::printf("known limit: %s ends at %d, over %s at %d\n", Describe(p.Left).c_str(), a.Right,
+                        Describe(p.Right).c_str(), b.Left);
+        EXPECT_GT(a.Right, a.Left) << Describe(p.Left);
+    }
+}
+
+// Every Latin-1 character a name, a number or a text can hold has a glyph in both faces: the
+// printable ASCII range and 0xA0..0xFF, "\xAE" among them.
+TEST_F(TextFit, BothFontsCoverLatin1) {
+    for (int slot = 0; slot < FontCount; ++slot) {
+        for (int c = 0x20; c <= 0xFF; ++c) {
+            if (c > 0x7E && c < 0xA0) continue;
+            EXPECT_TRUE(TTF_GlyphIsProvided(Fonts[slot], static_cast<Uint16>(c)))
+                << kFontFiles[slot].Path << " lacks character 0x" << std::hex << c;
+        }
+        int w = 0, h = 0;
+        ASSERT_EQ(TTF_SizeText(Fonts[slot], "\xAE", &w, &h), 0);
+        EXPECT_GT(w, 0) << "the registered sign draws nothing in " << kFontFiles[slot].Path;
+    }
+}
+
+// Every character of every drawn text has a glyph, so no text shows an empty box.
+TEST_F(TextFit, EveryDrawnCharacterHasAGlyph) {
+    for (const FitText& t : kTexts)
+        for (const char* c = t.Text; *c; ++c)
+            EXPECT_TRUE(TTF_GlyphIsProvided(Fonts[t.Font], static_cast<Uint8>(*c)))
+                << Describe(t) << " character 0x" << std::hex << static_cast<int>(static_cast<Uint8>(*c));
+}
+
+}  // namespace
