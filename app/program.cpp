@@ -1,10 +1,13 @@
+// The program from start to end: start-up, the frame loop, shut-down.
 #include "app/program.h"
 
-// Placeholder until start-up and shut-down are built.
-int StartUp() { return -1; }
-void ShutDown() {}
+#include <cstdio>
 
 int BrikkaMain() {
+    // Line by line, so the progress lines and the failure lines keep their order in one log.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    // A failed start-up ends at once: nothing is saved and nothing is released.
     if (StartUp() != 1) return -1;
     RunFrameLoop();
     ShutDown();

@@ -9,5 +9,8 @@ int StartUp();            // 1 when everything is ready for the frame loop, -1 o
 void RunFrame();          // one frame: poll, one screen handler, sleep out the 47 ms budget
 void RunFrameLoop();      // frames until QuitRequested
 void ShutDown();          // save, then release everything in order
+// Shut-down without the save: also safe after a start-up that failed half-way (the game itself
+// never calls it then; tests do, to start the program again). Leaves every global pointer null.
+void ReleaseEverything();
 
 enum { FrameBudgetMs = 47 };

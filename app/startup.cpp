@@ -1,0 +1,150 @@
+// Start-up: SDL and its companions, the six objects, the window, everything loaded once, the
+// dimmed menu backdrop and the saved settings, in the one order the rest of the game relies on.
+#include "app/program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include "app/game.h"
+#include "app/save_files.h"
+#include "audio/audio.h"
+#include "engine/brikka_engine.h"
+#include "input/control.h"
+#include "presentation/buttons.h"
+#include "presentation/visuals.h"
+
+static const char* const WindowCaption = "BrikkaStravok 100% Version 5.9 Remix";
+static const char* const WindowIconFile = "data/visuals/icon.bmp";
+
+// file, size and progress line of each font slot
+static const char* const FontFiles[FontCount] = {
+    "data/fonts/Rovire_Screen_Font.font",  // ScreenFont
+    "data/fonts/Game_Font.font",           // GameFont
+};
+static const int FontPoints[FontCount] = {
+    38,  // ScreenFont
+    33,  // GameFont
+};
+static const char* const FontReadyLines[FontCount] = {
+    "SDL TTF (font1) initialized...\n",  // ScreenFont
+    "SDL TTF (font2) initialized...\n",  // GameFont
+};
+
+enum {
+    AudioRate = 22050,
+    AudioFormat = 0x8010,  // signed 16-bit little-endian
+    AudioChannels = 1,     // mono
+    AudioChunkBytes = 512,
+    JoystickSlots = 2,
+};
+
+// Dims the background picture once; the menu screens paint the result as their backdrop. Drawn
+// with the picture whatever BackgroundOff says, and never shown on its own (no flip).
+static void BuildMenuBackground() {
+    visuals->ClearScreen(0, 0, 0);
+    visuals->DrawSprite(SpriteBackground, 0, 0, 255);
+    visuals->DrawFadeTiles(128);
+    SDL_BlitSurface(visuals->ScreenSurface, nullptr, visuals->MenuBackground, nullptr);
+}
+
+// The window icon: a missing or broken file leaves the default icon.
+static void SetWindowIcon() {
+    SDL_Surface* icon = SDL_LoadBMP_RW(SDL_RWFromFile(WindowIconFile, "rb"), 1);
+    SDL_WM_SetIcon(icon, nullptr);
+}
+
+int StartUp() {
+    if (SDL_Init(SDL_INIT_EVERYTHING) < 0) {
+        fprintf(stderr, "Could not initialize SDL: %s.\n", SDL_GetError());
+        return -1;
+    }
+    printf("SDL (everything) initialized...\n");
+
+    visuals = new Visuals();
+    game = new Game();
+    control = new Control();
+    audio = new Audio();
+    engine = new Brikka_EnginE();
+    buttons = new Buttons();
+    saveLocation = new SaveLocation();
+    FindSaveFolders();
+
+    SDL_WM_SetCaption(WindowCaption, nullptr);
+    SetWindowIcon();
+
+    // Read when the video mode is set: the window opens in the middle of the desktop.
+    setenv("SDL_VIDEO_CENTERED", "center", 1);
+
+    visuals->ScreenSurface = SDL_SetVideoMode(WindowWidth, WindowHeight, 0, 0);
+    if (!visuals->ScreenSurface) {
+        fprintf(stderr, "Couldn't set 640x640 video mode: %s\n", SDL_GetError());
+        return -1;
+    }
+    printf("SDL SetVideoMode initialized...\n");
+    SDL_SetClipRect(visuals->ScreenSurface, nullptr);
+
+    if (TTF_Init() < 0) {
+        fprintf(stderr, "TTF_Init: %s\n", TTF_GetError());
+        return -1;
+    }
+    printf("SDL TTF initialized...\n");
+
+    for (int font = 0; font < FontCount; ++font) {
+        visuals->Fonts[font] = TTF_OpenFont(FontFiles[font], FontPoints[font]);
+        if (!visuals->Fonts[font]) {
+            fprintf(stderr, "TTF_OpenFont: %s\n", TTF_GetError());
+            return -1;
+        }
+        printf("%s", FontReadyLines[font]);
+    }
+
+    if (visuals->LoadSprites() == -1) {
+        fprintf(stderr, "Could not load visuals");
+        return -1;
+    }
+    printf("Sprites initialized...\n");
+
+    if (buttons->LoadButtons() == -1) {
+        fprintf(stderr, "Could not load buttons");
+        return -1;
+    }
+    printf("Buttons initialized...\n");
+
+    // Without an audio device the game runs silent; the loaders report their own failures.
+    if (Mix_OpenAudio(AudioRate, AudioFormat, AudioChannels, AudioChunkBytes) < 0)
+        fprintf(stderr, "Mix_OpenAudio: %s\n", Mix_GetError());
+    else
+        printf("SDL Mixer initialized...\n");
+
+    audio->LoadMusic();
+
+    Mix_AllocateChannels(MixingChannels);
+    for (int channel = 0; channel < MixingChannels; ++channel)
+        Mix_Volume(channel, audio->SoundVolume);
+
+    audio->LoadSounds();
+
+    // The message follows the count SDL reports, also when the open itself gave nothing.
+    int joysticks = SDL_NumJoysticks();
+    if (joysticks >= 1) {
+        control->Joystick[0] = SDL_JoystickOpen(0);
+        printf("Joystick 1 initialized...\n");
+    }
+    if (joysticks >= JoystickSlots)
+        control->Joystick[1] = SDL_JoystickOpen(1);
+
+    srand((unsigned)time(nullptr));
+
+    printf("EVERYTHING working...\n");
+
+    BuildMenuBackground();
+
+    // Read last: everything above ran with the constructors' defaults.
+    LoadSettingsAndHighScores();
+    return 1;
+}
