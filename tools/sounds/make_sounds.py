@@ -24,7 +24,8 @@ Keys of a [[voice]] (times in seconds, levels linear):
   vibrato_rate, vibrato_depth (semitones), tremolo_rate, tremolo_depth
   lowpass, lowpass_end, highpass     one-pole filters (Hz)
   detune (cents), phase (0..1), seed (noise), comment
-A file may also set `length` (seconds) and `peak_db` (default -1).
+A file may also set `length` (seconds), `peak_db` (default -1) and
+`drive` (soft saturation of the mix, 0 = none, 1..3 = gentle to strong).
 
 Only the standard library is used and noise comes from a seeded
 generator of our own, so two runs write identical bytes.
@@ -267,6 +268,13 @@ def render(params):
     for v in voices:
         for i, s in enumerate(render_voice(v, total)):
             mix[i] += s
+
+    # Optional soft saturation: evens out the peaks of dense chords, so
+    # they are not quieter than single tones after normalising.
+    drive = float(params.get("drive", 0.0))
+    if drive > 0.0:
+        peak = max(abs(s) for s in mix) or 1.0
+        mix = [math.tanh(drive * s / peak) for s in mix]
 
     # Block any remaining DC with a one-pole high-pass well below the
     # lowest tone we use.
