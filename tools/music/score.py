@@ -215,12 +215,16 @@ def parse_token(song, tok, lineno):
             rest = rest[1 + used:]
         elif c == "v":
             vm = re.match(r"v(\d\d)", rest)
+            if out["effect"] is not None:
+                fail(song, lineno, "a token holds one effect in '%s'" % tok)
             if not vm or int(vm.group(1)) > 64:
                 fail(song, lineno, "volume is v00..v64 in '%s'" % tok)
             out["volume"] = int(vm.group(1))
             rest = rest[3:]
         elif c == "+":
             em = re.match(r"\+([0-9A-Fa-f])([0-9A-Fa-f]{2})", rest)
+            if em and (out["effect"] is not None or out["volume"] is not None):
+                fail(song, lineno, "a token holds one effect in '%s'" % tok)
             if not em:
                 fail(song, lineno, "effect is +XYY (three hex digits) in '%s'" % tok)
             out["effect"] = (int(em.group(1), 16), int(em.group(2), 16))
