@@ -1,6 +1,99 @@
+// The start-up chain: the maker's first message, the media library's logo and the maker's logo,
+// each faded in, then faded out with a short pause on the dark screen.
+#include "app/game.h"
+#include "audio/audio.h"
+#include "input/control.h"
+#include "presentation/visuals.h"
+#include "screens/maker_texts.h"
+#include "screens/screen_texts.h"
 #include "screens/screens.h"
 
-// Not built yet: placeholders so the dispatch table links.
-void RunFirstMessageScreen() {}
-void RunSdlLogoScreen() {}
-void RunMakerLogoScreen() {}
+enum {
+    IntroPauseMs = 200,      // dark pause after every fade-out of the chain
+    SdlLogoFrames = 160,
+    MakerLogoFrames = 200,
+};
+
+
+// text                                  font        red  green blue  justify        x    y
+const ScreenText FirstMessageTexts[FirstMessageTextCount] = {
+    {"Thank you for playing:",               GameFont,   160, 160, 160, JustifyCenter, 0,   5},
+    {"TM",                                   GameFont,   255, 255, 0,   JustifyLeft,   307, 43},
+    {"BrikkaStravok 100%",                   GameFont,   255, 255, 0,   JustifyLeft,   46,  55},
+    {"Ver. 5.9 Remix",                       GameFont,   255, 255, 0,   JustifyLeft,   360, 55},
+    {ThinRule,                               GameFont,   255, 255, 255, JustifyCenter, 0,   62},
+    {MakerGreetingLine,                      ScreenFont, 255, 255, 255, JustifyCenter, 0,   100},
+    {MakerAboutLine,                         ScreenFont, 255, 255, 255, JustifyCenter, 0,   140},
+    {"This game is 100% FREE.",              ScreenFont, 255, 255, 255, JustifyCenter, 0,   196},
+    {"All i ask for in return...",           ScreenFont, 255, 255, 255, JustifyCenter, 0,   230},
+    {"(1) Visit:",                           ScreenFont, 0,   255, 0,   JustifyCenter, 0,   295},
+    {MakerWebAddress,                        GameFont,   255, 255, 0,   JustifyCenter, 0,   330},
+    {"web site for other great FREE games!", ScreenFont, 0,   255, 0,   JustifyCenter, 0,   360},
+    {"(2) E-mail:",                          ScreenFont, 0,   255, 0,   JustifyCenter, 0,   425},
+    {MakerWebAddress,                        GameFont,   255, 255, 0,   JustifyCenter, 0,   460},
+    {"web site address to friends & family.", ScreenFont, 0,  255, 0,   JustifyCenter, 0,   490},
+    {"Thanks and enjoy...",                  ScreenFont, 255, 255, 255, JustifyCenter, 0,   538},
+    {ThinRule,                               GameFont,   255, 255, 255, JustifyCenter, 0,   550},
+    {"Hit [SPACEBAR] to continue...",        GameFont,   160, 160, 160, JustifyCenter, 0,   590},
+};
+
+const ScreenText SdlLogoAddressText = {SdlWebAddress, GameFont, 255, 255, 255, JustifyCenter, 0, 500};
+const ScreenText MakerLogoAddressText = {MakerWebAddress, GameFont, 255, 255, 0, JustifyCenter, 0, 560};
+
+// Space, Z, X, either mouse button or a joystick button; Enter deliberately does not skip.
+static bool SkipRequested() {
+    return control->KeyChar == ' ' || control->Button1[SlotAny] == 1 || control->Button2[SlotAny] == 1;
+}
+
+// Fade out, rest on the dark screen, and hand over to the next screen of the chain.
+static void LeaveIntroScreen(Uint8 nextScreen) {
+    game->ScreenDrawn = 0;
+    visuals->FadeOut();
+    game->CurrentScreen = nextScreen;
+    SDL_Delay(IntroPauseMs);
+}
+
+void RunFirstMessageScreen() {
+    if (game->ScreenDrawn == 0) {
+        visuals->ClearScreen(60, 60, 60);
+        for (const ScreenText& text : FirstMessageTexts) DrawScreenText(text);
+        visuals->FadeIn();
+        game->ScreenDrawn = 1;
+    }
+    // No time limit: the message waits for the player.
+    if (SkipRequested()) {
+        LeaveIntroScreen(ScreenSdlLogo);
+        game->IntroTimer = SdlLogoFrames;
+    }
+}
+
+void RunSdlLogoScreen() {
+    if (game->ScreenDrawn == 0) {
+        visuals->ClearScreen(173, 214, 255);
+        visuals->DrawSprite(SpriteSdlLogo, 150, 200, 255);
+        DrawScreenText(SdlLogoAddressText);
+        visuals->FadeIn();
+        game->ScreenDrawn = 1;
+    }
+    // The drawing frame counts too, so the screen lasts exactly its number of frames.
+    --game->IntroTimer;
+    if (game->IntroTimer == 0 || SkipRequested()) {
+        LeaveIntroScreen(ScreenMakerLogo);
+        game->IntroTimer = MakerLogoFrames;
+    }
+}
+
+void RunMakerLogoScreen() {
+    if (game->ScreenDrawn == 0) {
+        // The title music starts here and keeps playing through the title and its menus.
+        audio->PlayMusic(MusicTitle, -1);
+        visuals->ClearScreen(0, 0, 0);
+        visuals->DrawSprite(SpriteOrvelleLogo, 0, 200, 255);
+        visuals->DrawSprite(SpriteOrvelleLogoText, 18, 466, 255);
+        DrawScreenText(MakerLogoAddressText);
+        visuals->FadeIn();
+        game->ScreenDrawn = 1;
+    }
+    --game->IntroTimer;
+    if (game->IntroTimer == 0 || SkipRequested()) LeaveIntroScreen(ScreenTitle);
+}

@@ -1,3 +1,84 @@
+// Before every game: choose the in-game track, hearing each one as it is chosen, then start.
+#include "app/game.h"
+#include "audio/audio.h"
+#include "engine/brikka_engine.h"
+#include "input/control.h"
+#include "presentation/visuals.h"
+#include "screens/menu_backdrop.h"
+#include "screens/screen_texts.h"
 #include "screens/screens.h"
+#include "screens/title_screen.h"
 
-void RunMusicSelectionScreen() {}
+enum {
+    TrackChangePauseMs = 300,  // keeps a held key from racing through the tracks
+    FirstInGameMusic = MusicBrikka,
+    TrackLabelY = 390,
+};
+
+// label, by InGameTrack            music id
+const char* const TrackLabels[] = {
+    "Music Track #1",   // MusicBrikka
+    "Music Track #2",   // MusicFinalCountdown
+    "Music Track #3",   // MusicInGame03
+    "Music Track #4",   // MusicInGame04
+    "Music Track #5",   // MusicInGame05
+    "Music Track #6",   // MusicInGame06
+    "Music Track #7",   // MusicInGame07
+    "Music Track #8",   // MusicInGame08
+    "Bonus Track #9",   // MusicInGame09
+    "Bonus Track #10",  // MusicInGame10
+};
+static_assert(sizeof TrackLabels / sizeof *TrackLabels == InGameTrackCount, "one label per in-game track");
+static_assert(FirstInGameMusic + InGameTrackCount - 1 == MusicInGame10, "track t plays music t + 2");
+
+// text                                   font      red  green blue  justify        x  y
+const ScreenText MusicPanelTexts[MusicPanelTextCount] = {
+    {ThinRule,                              GameFont, 255, 255, 255, JustifyCenter, 0, 210},
+    {"SELECT IN GAME MUSIC:",               GameFont, 255, 255, 0,   JustifyCenter, 0, 270},
+    {"Press [LEFT] and [RIGHT] to change",  GameFont, 230, 230, 230, JustifyCenter, 0, 330},
+    {"<=",                                  GameFont, 255, 255, 0,   JustifyLeft,   0, 390},
+    {"=>",                                  GameFont, 255, 255, 0,   JustifyRight,  0, 390},
+    {"Press [Z] or [X] to START!",          GameFont, 230, 230, 230, JustifyCenter, 0, 450},
+    {ThinRule,                              GameFont, 255, 255, 255, JustifyCenter, 0, 480},
+};
+
+static void DrawMusicSelectionScreen() {
+    // Every change of track redraws, so this restarts the preview with the new track.
+    audio->PlayMusic(static_cast<Uint8>(FirstInGameMusic + audio->InGameTrack), -1);
+    DrawMenuBackdrop();
+    DrawTitlePicture(false);
+    visuals->DrawFadeTiles(128);
+    for (const ScreenText& text : MusicPanelTexts) DrawScreenText(text);
+    if (audio->InGameTrack < InGameTrackCount)
+        visuals->DrawTextOutlined(GameFont, TrackLabels[audio->InGameTrack], 255, 255, 255, 0, TrackLabelY,
+                                  JustifyCenter);
+}
+
+void RunMusicSelectionScreen() {
+    if (game->ScreenDrawn == 0) {
+        // No fade-in: the title faded out just before.
+        DrawMusicSelectionScreen();
+        SDL_Flip(visuals->ScreenSurface);
+        game->ScreenDrawn = 1;
+    }
+
+    Uint8 direction = control->Direction[SlotAny];
+    if (direction == DirectionLeft || direction == DirectionRight) {
+        if (direction == DirectionLeft)
+            audio->InGameTrack = audio->InGameTrack == 0 ? InGameTrackCount - 1 : audio->InGameTrack - 1;
+        else
+            audio->InGameTrack = audio->InGameTrack >= InGameTrackCount - 1 ? 0 : audio->InGameTrack + 1;
+        game->ScreenDrawn = 0;
+        SDL_Delay(TrackChangePauseMs);  // no click: the new track is the feedback
+    }
+
+    if (control->Button1[SlotAny] == 1 || control->Button2[SlotAny] == 1) {
+        // The previewed track keeps playing as the game's music.
+        game->ScreenDrawn = 0;
+        visuals->FadeOut();
+        game->CurrentScreen = ScreenPlaying;
+        engine->SetupForNewGame();
+        engine->DrawPlayfield(true);
+        visuals->FadeIn();
+    }
+}

@@ -1,3 +1,129 @@
+// The title screen, the hub of the menus: logos, the current mode's best entry and six buttons.
+#include "screens/title_screen.h"
+
+#include "app/game.h"
+#include "audio/audio.h"
+#include "engine/brikka_engine.h"
+#include "input/control.h"
+#include "presentation/buttons.h"
+#include "presentation/visuals.h"
+#include "screens/maker_texts.h"
+#include "screens/screen_texts.h"
 #include "screens/screens.h"
 
-void RunTitleScreen() {}
+#include <cstdio>
+
+// text               font      red  green blue  justify        x  y
+const ScreenText TitleTexts[TitleTextCount] = {
+    {"TM",              GameFont, 255, 255, 255, JustifyRight,  4, 8},    // beside the logo
+    {"5.9 Remix",       GameFont, 255, 255, 0,   JustifyRight,  4, 184},  // under the 100% logo
+    {TitleNoticeLine,   GameFont, 255, 255, 255, JustifyCenter, 0, 522},  // footer
+    {MakerWebAddress,   GameFont, 255, 255, 0,   JustifyCenter, 0, 560},  // footer
+    {TitleConceptLine,  GameFont, 255, 255, 255, JustifyCenter, 0, 599},  // footer
+};
+enum { TitleFooterFirst = 2 };
+
+// What completing each button's press leads to. Exit quits where it stands, without a fade.
+struct TitleChoice {
+    Uint8 NextScreen;
+    Uint8 NextCursor;   // MenuCursor the next screen starts on
+    Sint16 Music;       // track started on the way out, or -1 to leave the title music playing
+    Uint8 OpensHelp;    // 1: the help text starts again at its first page
+    Uint8 Quits;
+};
+
+// next screen        cursor  music            help quits
+static const TitleChoice TitleChoices[] = {
+    {ScreenNewGame,     0,     -1,              0,   0},  // ButtonStart
+    {ScreenOptions,     0,     -1,              0,   0},  // ButtonOptions
+    {ScreenHighScores,  1,     MusicHighScores, 0,   0},  // ButtonHighScores
+    {ScreenHowToPlay,   1,     -1,              1,   0},  // ButtonHowToPlay
+    {ScreenHistory,     1,     -1,              1,   0},  // ButtonHistory
+    {ScreenTitle,       0,     -1,              0,   1},  // ButtonExit
+};
+static_assert(sizeof TitleChoices / sizeof *TitleChoices == TitleButtonCount, "one choice per title button");
+static_assert(ButtonExit + 1 == TitleButtonCount, "the title buttons are ids 0 to 5");
+
+void DrawTitlePicture(bool withMenu) {
+    visuals->DrawSprite(SpriteBrikkaLogo, 2, 20, 255);
+    visuals->DrawSprite(SpriteStravokLogo, 253, 2, 255);
+    DrawScreenText(TitleTexts[0]);
+    visuals->DrawSprite(SpriteHundredPercentLogo, 464, 128, 255);
+    DrawScreenText(TitleTexts[1]);
+
+    // The settings reader keeps GameMode in range; the check only keeps a stray value from
+    // reading past the tables.
+    if (engine->GameMode < GameModeCount) {
+        visuals->DrawTextOutlined(GameFont, engine->HighScoreNames[engine->GameMode][0], 255, 255, 255, 0, 130,
+                                  JustifyCenter);
+        std::snprintf(visuals->TextBuffer, TextBufferSize, "%d",
+                      static_cast<int>(engine->HighScoreScores[engine->GameMode][0]));
+        visuals->DrawTextOutlined(GameFont, visuals->TextBuffer, 255, 255, 255, 0, 180, JustifyCenter);
+    }
+
+    if (withMenu) {
+        for (Uint8 id = 0; id < TitleButtonCount; ++id)
+            buttons->DrawButton(id, id, 0, static_cast<Sint16>(TitleButtonTop + TitleButtonSpacing * id), 200, 1);
+        if (game->MenuCursor < TitleButtonCount) {
+            Sint16 y = static_cast<Sint16>(TitleButtonTop + TitleButtonSpacing * game->MenuCursor);
+            visuals->DrawTextOutlined(GameFont, "=>", 255, 255, 0, 150, y, JustifyLeft);
+            visuals->DrawTextOutlined(GameFont, "<=", 255, 255, 0, 150, y, JustifyRight);
+        }
+    }
+
+    for (int i = TitleFooterFirst; i < TitleTextCount; ++i) DrawScreenText(TitleTexts[i]);
+}
+
+static void CompleteTitleChoice(Uint8 id) {
+    const TitleChoice& choice = TitleChoices[id];
+    if (choice.Quits) {
+        game->QuitRequested = 1;
+        return;
+    }
+    game->ScreenDrawn = 0;
+    visuals->FadeOut();
+    buttons->ResetButtons();
+    if (choice.Music >= 0) audio->PlayMusic(static_cast<Uint8>(choice.Music), -1);
+    game->CurrentScreen = choice.NextScreen;
+    if (choice.OpensHelp) {
+        game->HelpFirstLine = 0;
+        game->HelpPage = 0;
+    }
+    game->MenuCursor = choice.NextCursor;
+}
+
+void RunTitleScreen() {
+    if (game->ScreenDrawn == 0) {
+        // No fade-in: the title appears at once.
+        if (engine->BackgroundOff == 0)
+            visuals->DrawSprite(SpriteBackground, 0, 0, 255);
+        else
+            visuals->ClearScreen(0, 0, 0);
+        DrawTitlePicture(true);
+        SDL_Flip(visuals->ScreenSurface);
+        game->ScreenDrawn = 1;
+    }
+
+    // Stravok+Mode always starts at level 0 without garbage, whatever the options screen shows.
+    if (engine->GameMode == GameModeStravok) {
+        engine->GarbageLevel = 0;
+        engine->StartingLevel = 0;
+    }
+
+    if (control->Direction[SlotAny] == DirectionUp || control->Direction[SlotAny] == DirectionDown) {
+        if (control->Direction[SlotAny] == DirectionUp)
+            game->MenuCursor = game->MenuCursor == 0 ? TitleButtonCount - 1 : game->MenuCursor - 1;
+        else
+            game->MenuCursor = game->MenuCursor >= TitleButtonCount - 1 ? 0 : game->MenuCursor + 1;
+        game->ScreenDrawn = 0;
+        audio->PlaySound(SoundPieceDrop);
+    }
+
+    // Fixed order: an earlier button's press wins, and one press animates at a time.
+    for (Uint8 id = 0; id < TitleButtonCount; ++id) {
+        if (buttons->ProcessButton(id) == 1) {
+            CompleteTitleChoice(id);
+            break;
+        }
+    }
+}

@@ -1,0 +1,14 @@
+#include "screens/screen_text.h"
+
+#include "presentation/visuals.h"
+
+void DrawScreenText(const ScreenText& text) { DrawScreenTextAt(text, text.Y); }
+
+void DrawScreenTextAt(const ScreenText& text, Sint16 y) {
+    if (text.Text[0] == '\0') return;
+    visuals->DrawTextOutlined(text.Font, text.Text, text.Red, text.Green, text.Blue, text.X, y, text.Justify);
+}
+
+#include "screens/screen_texts.h"
+
+const char ThinRule[] = "_______________________________";
