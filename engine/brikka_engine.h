@@ -34,6 +34,16 @@ enum GameModeId : Uint8 {
 
 enum PressingUpId : Uint8 { PressingUpOff = 0, PressingUpDrop = 1, PressingUpRotate = 2 };
 
+// Piece ids as stored in Piece, NextPiece and locked Playfield cells.
+enum PieceId : Uint8 { PieceNone, PieceS, PieceZ, PieceT, PieceL, PieceJ, PieceO, PieceI };
+
+// Screen position of a playfield cell: the well's top row hangs 15 pixels above the window.
+inline Sint16 CellScreenX(int column) { return static_cast<Sint16>(32 * column - 17); }
+inline Sint16 CellScreenY(int row) { return static_cast<Sint16>(32 * row - 15); }
+
+// The name in every entry of a fresh high-score table; the save files fall back to it too.
+extern const char* const DefaultHighScoreName;
+
 class Brikka_EnginE {
 public:
     Brikka_EnginE();
@@ -66,6 +76,11 @@ public:
     void ClearCompletedLines();
     void FlashLevelUp();
     void AddIncomingLine();              // mode 6, when IncomingLineTimer runs out
+    // Fills well row `row` with random blocks, at least one hole; wall-coloured for mode 5.
+    void FillRandomRow(Uint8 row, bool wallColoured);  // new-game garbage and rising lines
+    // The danger count, the line and time limits and the rising line; once per playing frame,
+    // after the moves and gravity.
+    void RunModeRules();
 
     // Drawing (composes, never presents)
     void DrawPlayfield(bool withPiece);

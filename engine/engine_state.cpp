@@ -1,0 +1,27 @@
+// The engine's construction: defaults of every setting and the fresh high-score tables.
+#include "engine/brikka_engine.h"
+
+#include <cstring>
+
+const char* const DefaultHighScoreName = "Orvelle";
+
+Brikka_EnginE::Brikka_EnginE()
+    : PieceData(), Playfield(), Piece(0), MoveRepeat(0), PieceRotation(0), PieceX(0), PieceY(0),
+      PieceScreenX(0), PieceScreenY(0), NextPiece(0), Score(0), DropBonus(0), Lines(0), Level(0),
+      DropDelay(0), RedrawNeeded(1), GameMode(GameModeOriginal), GarbageLevel(0), StartingLevel(0),
+      DisplayNextPiece(1), DisplayDropShadow(0), BackgroundOff(0), PressingUp(PressingUpOff),
+      TimeRemaining(0), IncomingLineTimer(0), DangerSoundTimer(0), RotateUpClockwise(0),
+      HighScoreNames(), HighScoreLevels(), HighScoreLines(), HighScoreScores(),
+      NewHighScorePlace(PlaceNone), NameInputLength(0), HighScoreBlinkTimer(0), NewTopScoreShown(0),
+      WonGame(0), WinKeyUsed(0) {
+    // Every mode starts with the same five entries, best first.
+    for (int mode = 0; mode < GameModeCount; ++mode)
+        for (int place = 0; place < HighScorePlaces; ++place) {
+            std::strncpy(HighScoreNames[mode][place], DefaultHighScoreName, HighScoreNameSize - 1);
+            HighScoreLevels[mode][place] = static_cast<Uint16>(10 - place);
+            HighScoreLines[mode][place] = static_cast<Uint16>(100 - 10 * place);
+            HighScoreScores[mode][place] = static_cast<Uint32>(5000 - 1000 * place);
+        }
+}
+
+Brikka_EnginE::~Brikka_EnginE() {}
