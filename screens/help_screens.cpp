@@ -1,4 +1,73 @@
+// The two paged text screens, how to play and the maker's history: 13 rows a page, up and down
+// turn the pages, Back returns to the title.
+#include "app/game.h"
+#include "audio/audio.h"
+#include "input/control.h"
+#include "presentation/buttons.h"
+#include "presentation/visuals.h"
+#include "screens/menu_backdrop.h"
+#include "screens/screen_texts.h"
 #include "screens/screens.h"
 
-void RunHowToPlayScreen() {}
-void RunHistoryScreen() {}
+struct HelpText {
+    const char* Title;
+    const ScreenText* Lines;
+    Sint16 LineCount;
+    const Sint16* Pages;   // first line of each page
+    Sint16 PageCount;
+};
+
+static const HelpText HowToPlayText = {"HOW TO PLAY", HowToPlayLines, HowToPlayLineCount, HowToPlayPages,
+                                       HowToPlayPageCount};
+static const HelpText HistoryText = {"HISTORY", HistoryLines, HistoryLineCount, HistoryPages, HistoryPageCount};
+
+enum { HelpBackSlot = 1, HelpFirstRowY = 56, HelpRowSpacing = 40, HelpBackY = 596 };
+
+static void DrawHelpScreen(const HelpText& help) {
+    DrawMenuBackdrop();
+    visuals->DrawTextOutlined(GameFont, help.Title, 255, 255, 0, 0, 2, JustifyCenter);
+    visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, 16, JustifyCenter);
+    if (game->MenuCursor == HelpBackSlot) {
+        visuals->DrawTextOutlined(GameFont, "=>", 255, 255, 0, 150, HelpBackY, JustifyLeft);
+        visuals->DrawTextOutlined(GameFont, "<=", 255, 255, 0, 150, HelpBackY, JustifyRight);
+    }
+    // A page ends early only at the end of the text.
+    for (int r = 0; r < HelpRowsPerPage; ++r) {
+        int line = game->HelpFirstLine + r;
+        if (line < 0 || line >= help.LineCount) break;
+        DrawScreenTextAt(help.Lines[line], static_cast<Sint16>(HelpFirstRowY + HelpRowSpacing * r));
+    }
+    visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, 555, JustifyCenter);
+    buttons->DrawButton(ButtonBack, HelpBackSlot, 0, HelpBackY, 200, 1);
+}
+
+static void RunHelpScreen(const HelpText& help) {
+    if (game->ScreenDrawn == 0) {
+        DrawHelpScreen(help);
+        SDL_Flip(visuals->ScreenSurface);
+        game->ScreenDrawn = 1;
+    }
+
+    Uint8 direction = control->Direction[SlotAny];
+    if (direction == DirectionUp || direction == DirectionDown) {
+        // Clamped at both ends; a press there still clicks and redraws the same page.
+        if (direction == DirectionUp && game->HelpPage > 0) --game->HelpPage;
+        if (direction == DirectionDown && game->HelpPage < help.PageCount - 1) ++game->HelpPage;
+        if (game->HelpPage >= 0 && game->HelpPage < help.PageCount) game->HelpFirstLine = help.Pages[game->HelpPage];
+        game->ScreenDrawn = 0;
+        audio->PlaySound(SoundPieceDrop);
+    }
+
+    if (buttons->ProcessButton(ButtonBack) == 1) {
+        // The title music has played all along and goes on.
+        game->ScreenDrawn = 0;
+        visuals->FadeOut();
+        buttons->ResetButtons();
+        game->CurrentScreen = ScreenTitle;
+        game->MenuCursor = 0;
+    }
+}
+
+void RunHowToPlayScreen() { RunHelpScreen(HowToPlayText); }
+
+void RunHistoryScreen() { RunHelpScreen(HistoryText); }
