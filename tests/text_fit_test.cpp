@@ -4,14 +4,18 @@
 //
 // The tables below are the single list of drawn texts. A screen that draws a new text (or a text
 // whose words are ours to choose) appends a row to kTexts, and a row to kPairs when it shares its
-// line with another text.
+// line with another text; the lines of the two paged screens go into kHowToPlay and kHistory,
+// whose rows follow from their page tables. A clash we accept goes into kKnownLimits, which
+// reports it without failing.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "presentation/visuals.h"
 
@@ -423,11 +427,16 @@ TTF_Font* TextFit::Fonts[FontCount] = {nullptr, nullptr};
 // The edge that the font decides (the right end of a left-justified text, the left end of a
 // right-justified one, both ends of a centred one) keeps the whole outline inside the window; the
 // edge the game fixes may sit at the window's border, where the outline is clipped by design.
-// Vertically the face stays inside.
+// Vertically the face stays inside. The texts of the row pairs are checked too.
 TEST_F(TextFit, EveryTextStaysInsideTheWindow) {
+    std::vector<FitText> texts(std::begin(kTexts), std::end(kTexts));
+    for (const FitPair& p : kPairs) {
+        texts.push_back(p.Left);
+        texts.push_back(p.Right);
+    }
     int widest[FontCount] = {0, 0};
     const char* widestText[FontCount] = {"", ""};
-    for (const FitText& t : kTexts) {
+    for (const FitText& t : texts) {
         Box b = Place(t);
         SCOPED_TRACE(Describe(t));
         int w = b.Right - b.Left;
