@@ -16,6 +16,7 @@ Uint32 clockMs = 1000;
 Uint32 delayedMs = 0;
 std::vector<Uint32> delays;
 int flips = 0;
+FlipObserver flipObserver = nullptr;
 std::vector<int> sounds;
 std::vector<MusicPlay> music;
 }  // namespace
@@ -26,6 +27,7 @@ void Advance(Uint32 ms) { clockMs += ms; }
 Uint32 TotalDelayed() { return delayedMs; }
 const std::vector<Uint32>& Delays() { return delays; }
 int FlipCount() { return flips; }
+void SetFlipObserver(FlipObserver observer) { flipObserver = observer; }
 const std::vector<int>& SoundsPlayed() { return sounds; }
 const std::vector<MusicPlay>& MusicPlayed() { return music; }
 
@@ -51,6 +53,7 @@ void __wrap_SDL_Delay(Uint32 ms) {
 
 int __wrap_SDL_Flip(SDL_Surface* screen) {
     ++testsupport::flips;
+    if (testsupport::flipObserver) testsupport::flipObserver(screen);
     return __real_SDL_Flip(screen);
 }
 

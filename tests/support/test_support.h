@@ -18,6 +18,10 @@ const std::vector<Uint32>& Delays();
 
 // Every SDL_Flip call since the last reset.
 int FlipCount();
+// Called with the surface just before each SDL_Flip presents it, so a test can look at every
+// presented frame of a fade or an animation; null stops it. Not cleared by ResetRecorders.
+using FlipObserver = void (*)(SDL_Surface* screen);
+void SetFlipObserver(FlipObserver observer);
 
 // Sound ids passed to Mix_PlayChannelTimed (mapped through audio->Sounds; -1 when the chunk is
 // not one of the game's), and music ids passed to Mix_PlayMusic (through audio->Music) with loops.
