@@ -355,23 +355,42 @@ def compile_song(song):
     if len(chunks) > 128:
         raise ScoreError("%s: more than 128 patterns in the order" % song.path)
 
-    def put(chunk, r, eff, par, what):
+    def put(chunk, r, eff, par, what, song_start=False):
         ch = free_channel(chunk[r])
+        if ch is None and song_start:
+            # before the first row nothing sounds, so a bare note cut there
+            # does nothing and its column can carry the speed or tempo
+            for c in (3, 2, 1, 0):
+                cell = chunk[r][c]
+                if cell.effect == 0xC and cell.param == 0 and cell.note is None:
+                    ch = c
+                    break
         if ch is None:
-            raise ScoreError("%s: no free effect column for %s" % (song.path, what))
+            return False
         chunk[r][ch].effect, chunk[r][ch].param = eff, par
+        return True
+
+    def need(ok, what):
+        if not ok:
+            raise ScoreError("%s: no free effect column for %s" % (song.path, what))
 
     # Speed and tempo at the start, and again where the loop lands so that a
-    # tempo change in the song cannot survive the jump back.
-    for at in sorted(set([0, restart])):
-        put(chunks[at], 0, 0xF, song.speed, "speed")
-        put(chunks[at], 0, 0xF, song.tempo, "tempo")
+    # tempo change in the song cannot survive the jump back (only needed when
+    # the score itself changes them).
+    changes = any(c.effect == 0xF for chunk in chunks for row in chunk for c in row)
+    need(put(chunks[0], 0, 0xF, song.speed, "speed", True), "speed")
+    need(put(chunks[0], 0, 0xF, song.tempo, "tempo", True), "tempo")
+    if restart != 0 and loop_on:
+        ok = put(chunks[restart], 0, 0xF, song.speed, "speed")
+        ok = put(chunks[restart], 0, 0xF, song.tempo, "tempo") and ok
+        if changes:
+            need(ok, "speed and tempo at the loop target")
     for i, chunk in enumerate(chunks):
         last = (i == len(chunks) - 1)
         if last and loop_on:
-            put(chunk, len(chunk) - 1, 0xB, restart, "the loop jump")
+            need(put(chunk, len(chunk) - 1, 0xB, restart, "loop"), "the loop jump")
         elif len(chunk) < 64:
-            put(chunk, len(chunk) - 1, 0xD, 0, "the pattern break")
+            need(put(chunk, len(chunk) - 1, 0xD, 0, "break"), "the pattern break")
         while len(chunk) < 64:
             chunk.append([modfile.Cell() for _ in range(4)])
     # Identical patterns are stored once.
