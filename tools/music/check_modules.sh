@@ -20,6 +20,13 @@ for f in data/music/*.mod; do
     fi
     echo "ok   $f  $dur"
 done
+# the sixteen modules the game loads must all be there
+for name in Title_Screen_Music Brikka_Music Final_Countdown_Music \
+        In-Game_Music_03 In-Game_Music_04 In-Game_Music_05 In-Game_Music_06 In-Game_Music_07 \
+        In-Game_Music_08 In-Game_Music_09 In-Game_Music_10 High_Scores_Screen_Display \
+        NewNumber1Score NewHighScore2nd-5th StravokMode_Level_7 Staff_Screen; do
+    [ -e "data/music/$name.mod" ] || { echo "FAIL data/music/$name.mod is missing"; status=1; }
+done
 ogg=data/music/Opening_Music.ogg
 if out=$(ogginfo "$ogg" 2>&1) && ! echo "$out" | grep -qi -e warning -e error; then
     echo "ok   $ogg  $(echo "$out" | awk '/Playback length/ {print $3}')"
