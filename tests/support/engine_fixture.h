@@ -1,0 +1,185 @@
+// Shared by the gameplay tests: a real 640x640 window with the game's pictures, fonts, sounds and
+// tracks, the six objects in their global pointers, and a fresh engine and run state per test.
+// Frames are played by setting Control's fields and calling the screen handler directly.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "audio/audio.h"
+#include "engine/brikka_engine.h"
+#include "input/control.h"
+#include "presentation/visuals.h"
+#include "screens/screens.h"
+#include "tests/support/test_support.h"
+
+namespace enginetest {
+
+// One frame of input as the playing screen reads it (slot 0, the merged devices).
+struct FrameInput {
+    Uint8 Direction = DirectionNone;
+    bool Button1 = false;  // Z: counter-clockwise
+    bool Button2 = false;  // X: clockwise
+    Uint8 KeyChar = 0;
+};
+
+inline void SetInput(const FrameInput& in) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        control->Direction[slot] = DirectionNone;
+        control->Button1[slot] = 0;
+        control->Button2[slot] = 0;
+    }
+    control->Direction[SlotAny] = in.Direction;
+    control->Button1[SlotAny] = in.Button1;
+    control->Button2[SlotAny] = in.Button2;
+    control->KeyChar = in.KeyChar;
+}
+
+inline void PlayFrame(const FrameInput& in = FrameInput()) {
+    SetInput(in);
+    RunPlayingScreen();
+}
+
+inline void PlayFrames(int count, const FrameInput& in = FrameInput()) {
+    for (int i = 0; i < count; ++i) PlayFrame(in);
+}
+
+inline FrameInput Held(Uint8 direction) {
+    FrameInput in;
+    in.Direction = direction;
+    return in;
+}
+
+inline FrameInput Key(Uint8 c) {
+    FrameInput in;
+    in.KeyChar = c;
+    return in;
+}
+
+inline long CountOf(const std::vector<int>& ids, int id) { return std::count(ids.begin(), ids.end(), id); }
+
+inline Uint32 PixelAt(SDL_Surface* s, int x, int y) {
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    return *reinterpret_cast<const Uint32*>(p);
+}
+
+// A copy of what the window surface holds now.
+inline std::vector<Uint32> Snapshot() {
+    SDL_Surface* s = visuals->ScreenSurface;
+    std::vector<Uint32> pixels;
+    pixels.reserve(s->w * s->h);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) pixels.push_back(PixelAt(s, x, y));
+    return pixels;
+}
+
+// The window, fonts, mixer and media are opened once per suite; each test gets a new engine, run
+// state and input, empty recorders, a fixed seed and a black window.
+class EngineTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+        visuals = new Visuals();
+        game = new Game();
+        control = new Control();
+        audio = new Audio();
+        engine = new Brikka_EnginE();
+        visuals->ScreenSurface = SDL_SetVideoMode(WindowWidth, WindowHeight, 0, 0);
+        TTF_Init();
+        visuals->Fonts[ScreenFont] = TTF_OpenFont("data/fonts/Rovire_Screen_Font.font", 38);
+        visuals->Fonts[GameFont] = TTF_OpenFont("data/fonts/Game_Font.font", 33);
+        SpritesLoaded = visuals->ScreenSurface && visuals->LoadSprites() == 1;
+        Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 512);
+        audio->LoadMusic();
+        Mix_AllocateChannels(MixingChannels);
+        audio->LoadSounds();
+    }
+
+    static void TearDownTestSuite() {
+        visuals->FreeSprites();
+        audio->FreeSounds();
+        Mix_AllocateChannels(0);
+        audio->FreeMusic();
+        Mix_CloseAudio();
+        for (TTF_Font*& font : visuals->Fonts) {
+            if (font) TTF_CloseFont(font);
+            font = nullptr;
+        }
+        TTF_Quit();
+        SDL_Quit();
+        delete visuals;
+        delete game;
+        delete control;
+        delete audio;
+        delete engine;
+        visuals = nullptr;
+        game = nullptr;
+        control = nullptr;
+        audio = nullptr;
+        engine = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_NE(visuals->ScreenSurface, nullptr) << SDL_GetError();
+        ASSERT_EQ(visuals->ScreenSurface->format->BitsPerPixel, 32) << "run under Xvfb at 24 bits";
+        ASSERT_NE(visuals->Fonts[GameFont], nullptr);
+        ASSERT_TRUE(SpritesLoaded) << "the box pictures in data/visuals";
+        ASSERT_NE(audio->Sounds[SoundLevelUp], nullptr) << "the sounds in data/sounds";
+        delete engine;
+        engine = new Brikka_EnginE();
+        delete game;
+        game = new Game();
+        delete control;
+        control = new Control();
+        audio->InGameTrack = 0;
+        SetInput(FrameInput());
+        std::srand(20240601);
+        visuals->ClearScreen(0, 0, 0);
+        testsupport::ResetRecorders();
+    }
+
+    // A new game as the music-selection screen starts it.
+    static void StartGame(Uint8 mode, Uint8 startingLevel = 0, Uint8 garbage = 0) {
+        engine->GameMode = mode;
+        engine->StartingLevel = startingLevel;
+        engine->GarbageLevel = garbage;
+        game->CurrentScreen = ScreenPlaying;
+        engine->SetupForNewGame();
+        testsupport::ResetRecorders();
+    }
+
+    // Puts the falling piece at a box position, keeping the screen position in step.
+    static void PlacePiece(Uint8 piece, Uint8 rotation, Uint8 x, Uint8 y) {
+        engine->Piece = piece;
+        engine->PieceRotation = rotation;
+        engine->PieceX = x;
+        engine->PieceY = y;
+        engine->PieceScreenX = CellScreenX(x);
+        engine->PieceScreenY = CellScreenY(y);
+    }
+
+    // Fills columns 2..11 of `row` with `value`, leaving the columns in `holes` empty.
+    static void FillRow(int row, Uint8 value, std::initializer_list<int> holes = {}) {
+        for (int column = WellLeftColumn; column <= WellRightColumn; ++column)
+            engine->Playfield[column][row] = value;
+        for (int column : holes) engine->Playfield[column][row] = CellEmpty;
+    }
+
+    static void ClearWell() {
+        for (int row = 0; row <= WellBottomRow; ++row) FillRow(row, CellEmpty);
+    }
+
+    static bool SpritesLoaded;
+};
+
+inline bool EngineTest::SpritesLoaded = false;
+
+}  // namespace enginetest
