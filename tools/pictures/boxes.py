@@ -6,10 +6,9 @@ the top left, a softly shaded face and a small engraved mark. Each piece has
 its own mark and its own brightness, so the pieces stay apart without hue.
 """
 
-import math
 import random
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFilter
 
 from common import PIECE_COLOURS, darken, lighten, mix, save_bmp, save_gif
 
@@ -52,7 +51,6 @@ def _gloss(img, box_from, box_to, colour, strength):
     glow = Image.new("L", img.size, 0)
     ImageDraw.Draw(glow).ellipse([box_from[0], box_from[1], box_to[0], box_to[1]],
                                  fill=strength)
-    from PIL import ImageFilter
     glow = glow.filter(ImageFilter.GaussianBlur(3 * S))
     img.paste(Image.new("RGB", img.size, colour), (0, 0), glow)
 
@@ -136,7 +134,7 @@ def border_box():
     stones), cool grey-violet, with a chipped, speckled face. It tiles in
     both directions and shares nothing with the glossy pieces."""
     rnd = random.Random(1717)
-    stone = (104, 96, 124)
+    stone = (94, 88, 116)
     mortar = (30, 25, 44)
     img = Image.new("RGB", (32, 32), mortar)
     px = img.load()

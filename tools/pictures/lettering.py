@@ -12,8 +12,8 @@ at (464, 128) ends above the "5.9 Remix" text at y 184; buttons from y 230.
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from common import (GOLD, GOLD_DEEP, GOLD_LIGHT, GOLD_PALE, INK, KEY_GREEN, KEY_LOGO,
-                    LIT_STOPS, NIGHT_HIGH, darken, dilate, flatten, gold_lettering,
-                    lighten, mix, paint, save_gif, vertical_gradient)
+                    LIT_STOPS, darken, flatten, gold_lettering, paint, save_gif,
+                    vertical_gradient)
 
 # Colour the keyed edges are blended with: the night sky behind the title.
 TITLE_MATTE = (16, 12, 44)

@@ -9,8 +9,8 @@ import math
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from common import (FONT_SANS_BOLD, FONT_SANS_CONDENSED_BOLD, GOLD, GOLD_DEEP, GOLD_LIGHT,
-                    GOLD_PALE, INK, KEY_BLACK, KEY_GREEN, NIGHT_HIGH, NIGHT_MID, darken,
-                    dilate, flatten, gold_lettering, lighten, mix, pad, paint, save_gif,
+                    GOLD_PALE, INK, KEY_BLACK, KEY_GREEN, NIGHT_MID, darken,
+                    dilate, flatten, gold_lettering, lighten, paint, save_gif,
                     text_mask, vertical_gradient)
 
 S = 4

@@ -13,9 +13,8 @@ import random
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
-from common import (CITY_FAR, CITY_MID, CITY_NEAR, GOLD, GOLD_LIGHT, GOLD_PALE,
-                    NIGHT_GLOW, NIGHT_HIGH, NIGHT_HORIZON, NIGHT_MID, NIGHT_ZENITH,
-                    darken, lighten, mix, save_gif, vertical_gradient)
+from common import (CITY_FAR, CITY_MID, CITY_NEAR, GOLD, GOLD_LIGHT, NIGHT_GLOW, NIGHT_HIGH,
+                    NIGHT_HORIZON, NIGHT_MID, NIGHT_ZENITH, darken, lighten, mix, save_gif, vertical_gradient)
 
 W = H = 640
 S = 2  # drawn at twice the size and averaged down, for smooth outlines
@@ -43,38 +42,47 @@ class Canvas:
 
 # ------------------------------------------------------------------ shapes --
 def onion(c, cx, base_y, radius, height, fill, rim, tip=GOLD, stripes=0):
-    """An onion dome on its drum: a bulb swelling from the base, drawn in to
-    a point, with a thin moonlit rim on the right and a gold finial."""
-    pts_r, pts_l = [], []
-    steps = 40
+    """An onion dome: a short neck, a bulb that overhangs its drum and an
+    S-curved top drawn out to a spike, with a thin moonlit rim on the right,
+    faint spiral bands and a gold finial."""
+    profile = []
+    steps = 48
     for i in range(steps + 1):
         t = i / steps
-        if t < 0.36:
-            f = 0.78 + 0.24 * math.sin(t / 0.36 * math.pi / 2)
+        if t < 0.06:
+            f = 0.56
+        elif t < 0.4:
+            f = 0.56 + 0.44 * math.sin((t - 0.06) / 0.34 * math.pi / 2)
         else:
-            u = (t - 0.36) / 0.64
-            f = 1.02 * math.cos(u * math.pi / 2) ** 1.7
-        y = base_y - t * height
-        pts_r.append((cx + radius * f, y))
-        pts_l.append((cx - radius * f, y))
-    outline = pts_r + pts_l[::-1]
+            u = (t - 0.4) / 0.6
+            f = 0.5 * (1 + math.cos(math.pi * u)) * (1 - 0.04 * u)
+        profile.append((f, base_y - t * height))
+    outline = [(cx + radius * f, y) for f, y in profile] + \
+              [(cx - radius * f, y) for f, y in profile[::-1]]
     c.poly(outline, rim)
-    # The face is the same bulb shifted left by a pixel: the moon lights the right edge.
-    c.poly([(x - 1.2, y + 0.5) for x, y in outline], fill)
-    if stripes:
-        for k in range(1, stripes):
-            a = -1 + 2 * k / stripes
-            pts = []
-            for (xr, y) in pts_r[:-3]:
-                half = xr - cx
-                pts.append((cx + a * half * (1 - 0.2 * abs(a)), y))
-            c.draw.line([(x * S, y * S) for x, y in pts], fill=mix(fill, rim, 0.45),
-                        width=S)
+    # The face is the same bulb shifted left: the moon lights the right edge.
+    c.poly([(x - 1.3, y + 0.4) for x, y in outline], fill)
+    band = mix(fill, rim, 0.5)
+    for k in range(stripes):
+        pts = []
+        for i, (f, y) in enumerate(profile[3:-6]):
+            t = (base_y - y) / height
+            phase = 2 * math.pi * k / stripes + 2.4 * t
+            if math.cos(phase) > 0.15:
+                pts.append((cx + radius * f * 0.96 * math.sin(phase) - 0.6, y))
+            elif len(pts) > 1:
+                c.draw.line([(x * S, y * S) for x, y in pts], fill=band, width=S)
+                pts = []
+            else:
+                pts = []
+        if len(pts) > 1:
+            c.draw.line([(x * S, y * S) for x, y in pts], fill=band, width=S)
     top = base_y - height
-    c.rect(cx - 0.7, top - radius * 0.9, cx + 0.9, top + 1, darken(tip, 0.3))
-    c.ellipse(cx - 1.8, top - 2.2, cx + 2.0, top + 1.6, tip)
+    c.rect(cx - 0.6, top - radius * 0.7 - 4, cx + 0.7, top + 2, darken(tip, 0.25))
+    c.ellipse(cx - 2.0, top - 1.8, cx + 2.0, top + 2.2, tip)
     # A small cross-bar on the finial.
-    c.rect(cx - 2.6, top - radius * 0.6, cx + 2.8, top - radius * 0.6 + 1.1, darken(tip, 0.15))
+    bar = top - radius * 0.5 - 2
+    c.rect(cx - 3.0, bar, cx + 3.0, bar + 1.2, darken(tip, 0.12))
 
 
 def drum(c, cx, top_y, bottom_y, half_w, fill, rim, windows=(), lit=None):
@@ -103,10 +111,10 @@ def tent_tower(c, cx, base_y, half_w, shaft_h, roof_h, fill, rim, tip=GOLD, tier
             c.rect(mx - 0.8, y - h - 4.5, mx + 0.8, y - h - 2, rim)
         # Windows: narrow arches, some lit.
         if rnd is not None:
-            for k in range(int(h // 18)):
-                wy = y - h + 8 + k * 18
+            for k in range(int(h // 26)):
+                wy = y - h + 10 + k * 26
                 for wx in (-w * 0.45, w * 0.45) if w > 7 else (0,):
-                    colour = lit if lit and rnd.random() < 0.28 else darken(fill, 0.45)
+                    colour = lit if lit and rnd.random() < 0.2 else darken(fill, 0.4)
                     c.rect(cx + wx - 1.2, wy, cx + wx + 1.2, wy + 6, colour)
         y -= h + 4.5
         w *= 0.72
@@ -223,25 +231,32 @@ def far_city(img, rnd):
 
 
 def cathedral(img, rnd):
-    """Clustered onion domes on drums, the heart of the city, a bit left of
-    the middle; the tallest dome is flanked by four smaller ones."""
+    """Clustered onion domes on slender drums, the heart of the city, left of
+    the middle: the tallest in the centre, four smaller ones round it."""
     c = Canvas(img)
     fill, rim = CITY_MID, lighten(CITY_MID, 0.22)
-    lit = mix(GOLD, CITY_MID, 0.25)
+    lit = mix(GOLD, CITY_MID, 0.3)
     base = 520
-    c.rect(150, 470, 330, base + 2, fill)          # the church body
-    c.rect(150, 468, 330, 471, rim)
-    domes = [  # cx, drum top, dome radius, dome height, stripes
-        (240, 350, 19, 60, 4),
-        (188, 420, 13, 40, 3),
-        (292, 412, 14, 44, 3),
-        (164, 452, 9, 28, 0),
-        (318, 446, 10, 30, 0),
+    c.rect(140, 468, 340, base + 2, fill)          # the church body
+    c.rect(140, 466, 340, 469, rim)
+    for gx in range(150, 336, 26):                 # gables along its roof line
+        c.poly([(gx, 467), (gx + 13, 455), (gx + 26, 467)], fill)
+        c.draw.line([((gx + 13) * S, 455 * S), ((gx + 26) * S, 467 * S)], fill=rim, width=S)
+    domes = [  # cx, drum top, dome radius, dome height, spiral bands
+        (164, 436, 13, 40, 4),
+        (318, 432, 14, 42, 4),
+        (198, 398, 18, 54, 5),
+        (284, 392, 19, 56, 5),
+        (241, 346, 26, 80, 6),
     ]
-    for cx, top, r, h, st in sorted(domes, key=lambda d: -d[1]):
-        drum(c, cx, top, 470, r * 0.78, fill, rim,
-             windows=((-r * 0.35, 12), (r * 0.35, 12)) if r > 12 else (), lit=lit)
-        onion(c, cx, top + 1, r, h, lighten(CITY_MID, 0.05), rim, stripes=st)
+    for wx in range(156, 330, 22):                 # tall arched windows, two of them lit
+        colour = lit if wx in (200, 266) else darken(fill, 0.4)
+        c.rect(wx, 482, wx + 4, 500, colour)
+        c.ellipse(wx, 479, wx + 4, 485, colour)
+    for cx, top, r, h, bands in domes:
+        drum(c, cx, top, 466, r * 0.6, fill, rim,
+             windows=((-r * 0.28, 10), (r * 0.28, 10)) if r > 15 else ((0, 8),), lit=lit)
+        onion(c, cx, top + 1, r, h, lighten(CITY_MID, 0.06), rim, stripes=bands)
 
 
 def towers(img, rnd):
@@ -273,11 +288,13 @@ def wall(img, rnd):
     c.rect(0, WALL_TOP, W, WALL_TOP + 2, rim)
     x = -4
     while x < W:
-        # Swallow-tail merlon: 12 wide, 13 tall, with a V notch on top.
-        c.poly([(x, WALL_TOP), (x, WALL_TOP - 13), (x + 6, WALL_TOP - 8),
-                (x + 12, WALL_TOP - 13), (x + 12, WALL_TOP)], face)
-        c.rect(x + 11, WALL_TOP - 13, x + 12, WALL_TOP, rim)
-        x += 20
+        # Swallow-tail merlon: 14 wide, 17 tall, with a V notch on top.
+        c.poly([(x, WALL_TOP), (x, WALL_TOP - 17), (x + 7, WALL_TOP - 11),
+                (x + 14, WALL_TOP - 17), (x + 14, WALL_TOP)], face)
+        c.rect(x + 13, WALL_TOP - 17, x + 14, WALL_TOP, rim)
+        c.draw.line([((x + 7) * S, (WALL_TOP - 11) * S), ((x + 14) * S, (WALL_TOP - 17) * S)],
+                    fill=rim, width=S)
+        x += 24
     for row, y in enumerate(range(WALL_TOP + 10, H, 11)):
         c.rect(0, y, W, y + 1, joint)
         off = 0 if row % 2 == 0 else 13
