@@ -264,7 +264,9 @@ def quantise(rgb, colours, dither, opaque=None, fill=None):
     if distinct is not None and len(distinct) <= colours:
         palette = sorted(c for _, c in distinct)
     else:
-        q = sample.quantize(colours, method=Image.MEDIANCUT, dither=Image.NONE)
+        # Median cut, then a few k-means passes so small bright areas (the moon,
+        # gold tips) keep their own colours instead of a muddy average.
+        q = sample.quantize(colours, method=Image.MEDIANCUT, kmeans=3, dither=Image.NONE)
         flat = q.getpalette()[:3 * colours]
         palette = [tuple(flat[i:i + 3]) for i in range(0, len(flat), 3)]
         used = sorted(set(q.getdata()))
