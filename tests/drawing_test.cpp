@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <iostream>
 #include <vector>
 
 #include "tests/media_fixture.h"
@@ -10,6 +11,7 @@ class Drawing : public MediaTest {
 protected:
     void SetUp() override {
         MediaTest::SetUp();
+        if (HasFatalFailure()) return;
         folder = new PictureFolder();
         ASSERT_EQ(visuals->LoadSprites(), 1);
     }
@@ -17,7 +19,11 @@ protected:
         visuals->FreeSprites();
         delete folder;
         MediaTest::TearDown();
-        if (HasFailure()) SDL_SaveBMP(visuals->ScreenSurface, "drawing_test_failure.bmp");
+        if (HasFailure() && visuals->ScreenSurface) {
+            std::string shot = (std::filesystem::temp_directory_path() / "brikka_drawing_failure.bmp").string();
+            SDL_SaveBMP(visuals->ScreenSurface, shot.c_str());
+            std::cout << "screen saved to " << shot << "\n";
+        }
     }
     PictureFolder* folder = nullptr;
 };

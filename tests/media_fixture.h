@@ -24,6 +24,7 @@ namespace mediatest {
 struct Rgb {
     Uint8 R, G, B;
     bool operator==(const Rgb& o) const { return R == o.R && G == o.G && B == o.B; }
+    bool operator!=(const Rgb& o) const { return !(*this == o); }
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
@@ -168,6 +169,7 @@ protected:
         Mix_AllocateChannels(MixingChannels);
     }
     static void TearDownTestSuite() {
+        if (!visuals) return;
         buttons->FreeButtons();
         visuals->FreeSprites();
         audio->FreeSounds();

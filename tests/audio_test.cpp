@@ -1,0 +1,182 @@
+#include <algorithm>
+#include <vector>
+
+#include "tests/media_fixture.h"
+
+namespace mediatest {
+namespace {
+
+const char* const TrackNames[] = {
+    "Opening_Music.ogg",        "Title_Screen_Music.mod",        "Brikka_Music.mod",
+    "Final_Countdown_Music.mod", "In-Game_Music_03.mod",         "In-Game_Music_04.mod",
+    "In-Game_Music_05.mod",     "In-Game_Music_06.mod",          "In-Game_Music_07.mod",
+    "In-Game_Music_08.mod",     "In-Game_Music_09.mod",          "In-Game_Music_10.mod",
+    "High_Scores_Screen_Display.mod", "NewNumber1Score.mod",     "NewHighScore2nd-5th.mod",
+    "StravokMode_Level_7.mod",  "Staff_Screen.mod",
+};
+const char* const SoundNames[] = {
+    "Move_Piece.wav", "Piece_Rotate.wav", "Piece_Drop.wav", "Piece_Collision.wav", "Line_Cleared.wav",
+    "Stakkor_Cleared.wav", "Level_Up.wav", "Incoming_Line.wav", "Game_Over.wav", "New_Top_High_Score.wav",
+    "Danger.wav",
+};
+
+// A working folder whose data/sounds links to the game's sounds and whose data/music links to the
+// game's tracks, standing in a short WAVE file (the music loader goes by content) for a module
+// not made yet; leaves out one file if asked.
+class AudioFolder {
+public:
+    explicit AudioFolder(const std::string& leaveOut = "") {
+        char pattern[] = "/tmp/brikka-audio-XXXXXX";
+        Root = mkdtemp(pattern);
+        Previous = std::filesystem::current_path();
+        std::filesystem::create_directories(Root + "/data/music");
+        std::filesystem::create_directories(Root + "/data/sounds");
+        for (const char* name : SoundNames)
+            if (leaveOut != std::string("data/sounds/") + name)
+                std::filesystem::create_symlink(Previous / "data/sounds" / name, Root + "/data/sounds/" + name);
+        for (const char* name : TrackNames)
+            if (leaveOut != std::string("data/music/") + name)
+                std::filesystem::create_symlink(std::filesystem::exists(Previous / "data/music" / name)
+                                                    ? Previous / "data/music" / name
+                                                    : Previous / "data/sounds/Level_Up.wav",
+                                                Root + "/data/music/" + name);
+        std::filesystem::current_path(Root);
+    }
+    ~AudioFolder() {
+        std::filesystem::current_path(Previous);
+        std::filesystem::remove_all(Root);
+    }
+    std::string Root;
+    std::filesystem::path Previous;
+};
+
+class AudioPlay : public MediaTest {
+protected:
+    void SetUp() override {
+        MediaTest::SetUp();
+        if (HasFatalFailure()) return;
+        audio->MusicVolume = 64;
+        audio->SoundVolume = 64;
+    }
+    void TearDown() override {
+        audio->FreeSounds();
+        audio->FreeMusic();
+        MediaTest::TearDown();
+    }
+};
+
+int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST_F(AudioPlay, EachMissingFileGivesOneLineAndLeavesOnlyItsEntryEmpty) {
+    struct Case { std::string Missing; int MusicId; int SoundId; };
+    const Case cases[] = {
+        {"data/music/Staff_Screen.mod", MusicStaff, -1},
+        {"data/music/StravokMode_Level_7.mod", MusicStravokLevel7, -1},
+        {"data/music/Opening_Music.ogg", MusicOpening, -1},
+        {"data/sounds/Danger.wav", -1, SoundDanger},
+        {"data/sounds/Move_Piece.wav", -1, SoundMovePiece},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Missing);
+        AudioFolder folder(c.Missing);
+        audio->MusicVolume = 96;
+        testing::internal::CaptureStderr();
+        audio->LoadMusic();
+        std::string musicLines = testing::internal::GetCapturedStderr();
+        testing::internal::CaptureStderr();
+        audio->LoadSounds();
+        std::string soundLines = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(Lines(musicLines), c.MusicId >= 0 ? 1 : 0) << musicLines;
+        EXPECT_EQ(Lines(soundLines), c.SoundId >= 0 ? 1 : 0) << soundLines;
+        if (c.MusicId >= 0) { EXPECT_EQ(musicLines.rfind("Couldn't load Music: ", 0), 0u) << musicLines; }
+        if (c.SoundId >= 0) { EXPECT_EQ(soundLines.rfind("Couldn't load Sound: ", 0), 0u) << soundLines; }
+        for (int id = 0; id < MusicCount; ++id) EXPECT_EQ(audio->Music[id] == nullptr, id == c.MusicId) << "track " << id;
+        for (int id = 0; id < SoundCount; ++id) EXPECT_EQ(audio->Sounds[id] == nullptr, id == c.SoundId) << "sound " << id;
+        EXPECT_EQ(Mix_VolumeMusic(-1), 96);  // set once the tracks are in
+        audio->FreeSounds();
+        audio->FreeMusic();
+    }
+    // The last failure's text is the library's own.
+    AudioFolder folder("data/music/Staff_Screen.mod");
+    testing::internal::CaptureStderr();
+    audio->LoadMusic();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string("Couldn't load Music: ") + SDL_GetError() + "\n");
+}
+
+TEST_F(AudioPlay, TheSeventeenthSimultaneousSoundIsReportedAndNotHeard) {
+    // Ten seconds of silence keep every channel busy for the whole test.
+    static std::vector<Uint8> silence(22050 * 2 * 10, 0);
+    Mix_HaltChannel(-1);
+    audio->Sounds[SoundDanger] = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
+    ASSERT_NE(audio->Sounds[SoundDanger], nullptr);
+
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < MixingChannels; ++i) audio->PlaySound(SoundDanger);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(Mix_Playing(-1), MixingChannels);
+
+    testing::internal::CaptureStdout();
+    audio->PlaySound(SoundDanger);
+    std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(said, std::string("Mix_PlayChannel: ") + SDL_GetError() + "\n");
+    EXPECT_EQ(testsupport::SoundsPlayed().size(), 17u);
+
+    // Releasing stops every channel before the chunks go.
+    audio->FreeSounds();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    for (Mix_Chunk* sound : audio->Sounds) EXPECT_EQ(sound, nullptr);
+}
+
+TEST_F(AudioPlay, EveryPlayAppliesTheVolumesAgain) {
+    AudioFolder folder;
+    audio->LoadMusic();
+    audio->LoadSounds();
+
+    audio->SoundVolume = 32;
+    Mix_Volume(7, 128);
+    Mix_VolumeChunk(audio->Sounds[SoundLevelUp], 128);
+    audio->PlaySound(SoundPieceDrop);
+    for (int channel = 0; channel < MixingChannels; ++channel) EXPECT_EQ(Mix_Volume(channel, -1), 32) << channel;
+    for (Mix_Chunk* sound : audio->Sounds) EXPECT_EQ(Mix_VolumeChunk(sound, -1), 32);
+
+    audio->SoundVolume = 96;
+    audio->ApplySoundVolume();
+    EXPECT_EQ(Mix_Volume(15, -1), 96);
+    EXPECT_EQ(Mix_VolumeChunk(audio->Sounds[SoundDanger], -1), 96);
+
+    audio->MusicVolume = 40;
+    Mix_VolumeMusic(128);
+    audio->PlayMusic(MusicTitle, -1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 40);
+    audio->MusicVolume = 0;
+    audio->ApplyMusicVolume();
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+}
+
+TEST_F(AudioPlay, PlayingATrackHaltsTheOneBeforeAndAMissingTrackIsReported) {
+    AudioFolder folder("data/music/Staff_Screen.mod");
+    testing::internal::CaptureStderr();
+    audio->LoadMusic();
+    testing::internal::GetCapturedStderr();
+
+    audio->PlayMusic(MusicTitle, -1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    audio->PlayMusic(MusicTitle, -1);  // the same track starts over
+    audio->PlayMusic(MusicHighScores, 1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    const std::vector<testsupport::MusicPlay>& played = testsupport::MusicPlayed();
+    ASSERT_EQ(played.size(), 3u);
+    EXPECT_EQ(played[0].Id, MusicTitle);
+    EXPECT_EQ(played[1].Id, MusicTitle);
+    EXPECT_EQ(played[2].Id, MusicHighScores);
+    EXPECT_EQ(played[2].Loops, 1);
+
+    testing::internal::CaptureStdout();
+    audio->PlayMusic(MusicStaff, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string("Mix_PlayMusic: ") + SDL_GetError() + "\n");
+    EXPECT_EQ(Mix_PlayingMusic(), 0);  // the track before was halted all the same
+}
+
+}  // namespace
+}  // namespace mediatest
