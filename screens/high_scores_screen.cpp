@@ -6,12 +6,13 @@
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
 #include "screens/menu_backdrop.h"
+#include "screens/score_screen_texts.h"
 #include "screens/screens.h"
 
 #include <cstdio>
 
 // title shown at the top, per GameModeId
-static const char* const ModeTableTitles[] = {
+const char* const ModeTableTitles[] = {
     "Original Mode",           // GameModeOriginal
     "25 Line Challenge Mode",  // GameModeLineChallenge
     "Time Attack 30 Mode",     // GameModeTimeAttack30

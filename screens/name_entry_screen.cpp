@@ -6,6 +6,7 @@
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
 #include "screens/menu_backdrop.h"
+#include "screens/score_screen_texts.h"
 #include "screens/screens.h"
 
 enum {
@@ -14,16 +15,16 @@ enum {
     LeavePauseMs = 600,
 };
 
-// text                                      y (all centred, yellow)
-static const struct { const char* Text; Sint16 Y; } NameEntryTexts[] = {
-    {"HIGH SCORES", 2},
-    {MenuRule, 10},
-    {"Congratulations...", 90},
-    {"You achieved a new high score!", 140},
-    {"Enter your name using the keyboard:", 230},
-    {"Press [Backspace] key to erase.", 440},
-    {"Press [Enter] key when done.", 510},
-    {MenuRule, 555},
+// text                                      font      red  green blue  justify        x  y
+const ScreenText NameEntryTexts[NameEntryTextCount] = {
+    {"HIGH SCORES",                          GameFont, 255, 255, 0,    JustifyCenter, 0, 2},
+    {MenuRule,                               GameFont, 255, 255, 0,    JustifyCenter, 0, 10},
+    {"Congratulations...",                   GameFont, 255, 255, 0,    JustifyCenter, 0, 90},
+    {"You achieved a new high score!",       GameFont, 255, 255, 0,    JustifyCenter, 0, 140},
+    {"Enter your name using the keyboard:",  GameFont, 255, 255, 0,    JustifyCenter, 0, 230},
+    {"Press [Backspace] key to erase.",      GameFont, 255, 255, 0,    JustifyCenter, 0, 440},
+    {"Press [Enter] key when done.",         GameFont, 255, 255, 0,    JustifyCenter, 0, 510},
+    {MenuRule,                               GameFont, 255, 255, 0,    JustifyCenter, 0, 555},
 };
 
 // The entry being named, or null if the game took no place (this screen is then never entered).
@@ -34,8 +35,7 @@ static char* NameBeingEntered() {
 
 static void DrawNameEntryScreen() {
     DrawMenuBackdrop();
-    for (const auto& t : NameEntryTexts)
-        visuals->DrawTextOutlined(GameFont, t.Text, 255, 255, 0, 0, t.Y, JustifyCenter);
+    for (const ScreenText& text : NameEntryTexts) DrawScreenText(text);
     if (const char* name = NameBeingEntered())
         visuals->DrawTextOutlined(GameFont, name, 255, 255, 0, 0, 330, JustifyCenter);
     if (game->MenuCursor == 1) {

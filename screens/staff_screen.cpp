@@ -5,51 +5,50 @@
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/visuals.h"
+#include "screens/score_screen_texts.h"
 #include "screens/screens.h"
 
 #include <cstring>
 
-enum StaffColour : Uint8 { StaffYellow, StaffWhite };
-
-// text                                                     colour        row
-static const struct { const char* Text; StaffColour Colour; } StaffLines[StaffLineCount] = {
-    {"BrikkaStravok 100% Version 5.9 Remix", StaffYellow},  // 0
-    {"STAFF:", StaffWhite},                                 // 1
-    {"Original Stakkor\xAE Concept:", StaffYellow},         // 2
-    {"Teodor Aurel Brandt", StaffWhite},                    // 3
-    {"Development Environment:", StaffYellow},              // 4
-    {"GNU C++ with CMake on Linux", StaffWhite},            // 5
-    {"Video Game Engine:", StaffYellow},                    // 6
-    {"Orvelle Quill 2D Engine", StaffWhite},                // 7
-    {"Stakkor\xAE Gameplay Engine:", StaffYellow},          // 8
-    {"Brikka_EnginE Core 5", StaffWhite},                   // 9
-    {"Lead Game Designer:", StaffYellow},                   // 10
-    {"Juniper Halloway", StaffWhite},                       // 11
-    {"Lead Game Programmer:", StaffYellow},                 // 12
-    {"Tobiah Renn", StaffWhite},                            // 13
-    {"Lead Game Beta Tester:", StaffYellow},                // 14
-    {"Priya Castellan", StaffWhite},                        // 15
-    {"Linux and Mac OS X Porter:", StaffYellow},            // 16
-    {"Bastian Lund", StaffWhite},                           // 17
-    {"Music Soundtrack Composer:", StaffYellow},            // 18
-    {"Odile Marchetti", StaffWhite},                        // 19
-    {"Final Countdown MOD Composer:", StaffYellow},         // 20
-    {"Caspian Frey", StaffWhite},                           // 21
-    {"Graphic Artist:", StaffYellow},                       // 22
-    {"Wren Okafor", StaffWhite},                            // 23
-    {"Sound Effects Artist:", StaffYellow},                 // 24
-    {"Marisol Quent", StaffWhite},                          // 25
-    {"Support Beta Testers:", StaffYellow},                 // 26
-    {"You!", StaffWhite},                                   // 27
-    {"You have won:", StaffWhite},                          // 28
-    {"BrikkaStravok 100% Version 5.9 Remix", StaffYellow},  // 29
-    {"Made with care by Juniper Halloway", StaffWhite},     // 30
-    {"Thanks for playing...", StaffWhite},                  // 31
-    {nullptr, StaffWhite},                                  // 32: depends on how the game was won
+// text                                               font      red  green blue  justify        x  y (unused)
+const ScreenText StaffLines[StaffLineCount] = {
+    {"BrikkaStravok 100% Version 5.9 Remix",           GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 0
+    {"STAFF:",                                         GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 1
+    {"Original Stakkor\xAE Concept:",                  GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 2
+    {"Teodor Aurel Brandt",                            GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 3
+    {"Development Environment:",                       GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 4
+    {"GNU C++ with CMake on Linux",                    GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 5
+    {"Video Game Engine:",                             GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 6
+    {"Orvelle Quill 2D Engine",                        GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 7
+    {"Stakkor\xAE Gameplay Engine:",                   GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 8
+    {"Brikka_EnginE Core 5",                           GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 9
+    {"Lead Game Designer:",                            GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 10
+    {"Juniper Halloway",                               GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 11
+    {"Lead Game Programmer:",                          GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 12
+    {"Tobiah Renn",                                    GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 13
+    {"Lead Game Beta Tester:",                         GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 14
+    {"Priya Castellan",                                GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 15
+    {"Linux and Mac OS X Porter:",                     GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 16
+    {"Bastian Lund",                                   GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 17
+    {"Music Soundtrack Composer:",                     GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 18
+    {"Odile Marchetti",                                GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 19
+    {"Final Countdown MOD Composer:",                  GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 20
+    {"Caspian Frey",                                   GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 21
+    {"Graphic Artist:",                                GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 22
+    {"Wren Okafor",                                    GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 23
+    {"Sound Effects Artist:",                          GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 24
+    {"Marisol Quent",                                  GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 25
+    {"Support Beta Testers:",                          GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 26
+    {"You!",                                           GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 27
+    {"You have won:",                                  GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 28
+    {"BrikkaStravok 100% Version 5.9 Remix",           GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 29
+    {"Made with care by Juniper Halloway",             GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 30
+    {"Thanks for playing...",                          GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 31
+    {"",                                               GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 32: depends on how the game was won
 };
 
-static const char* const WinnerClosingLine = "A true Stravok master!";
-static const char* const CheatClosingLine = "Now win without cheating!";
+const char WinnerClosingLine[] = "A true Stravok master!";
+const char CheatClosingLine[] = "Now win without cheating!";
 
 enum {
     StaffFirstLineStart = 650,  // StaffLineY[0] before the first roll frame
@@ -69,12 +68,12 @@ static void DrawStaffLines(bool erase) {
         Sint32 y = game->StaffLineY[line];
         // Lines wholly outside the window would be clipped away entirely; skip rendering them.
         if (y >= WindowHeight || y + StaffTextHeight <= 0) continue;
-        Uint8 red = 0, green = 0, blue = 0;
-        if (!erase) {
-            red = green = 255;
-            blue = StaffLines[line].Colour == StaffWhite ? 255 : 0;
-        }
-        visuals->DrawText(GameFont, StaffLineText(line), red, green, blue, 0, static_cast<Sint16>(y), JustifyCenter);
+        const ScreenText& text = StaffLines[line];
+        if (erase)
+            visuals->DrawText(text.Font, StaffLineText(line), 0, 0, 0, 0, static_cast<Sint16>(y), text.Justify);
+        else
+            visuals->DrawText(text.Font, StaffLineText(line), text.Red, text.Green, text.Blue, 0, static_cast<Sint16>(y),
+                              text.Justify);
     }
 }
 

@@ -1,0 +1,20 @@
+// The fixed texts of the high-score tables, the name entry and the staff roll, as tables the
+// screens draw from and the text-fit test measures.
+#pragma once
+
+#include "app/game.h"
+#include "screens/screen_text.h"
+
+// By GameModeId (GameModeCount rows): the title of each table, centred at y 60 in GameFont.
+extern const char* const ModeTableTitles[];
+
+// Everything the name entry draws but the name itself and the marks beside the button.
+enum { NameEntryTextCount = 8 };
+extern const ScreenText NameEntryTexts[NameEntryTextCount];
+
+// The roll, drawn centred in GameFont without an outline at StaffLineY; their Y is unused. Line 32
+// has no text of its own: it closes with WinnerClosingLine after a won game, else with
+// CheatClosingLine.
+extern const ScreenText StaffLines[StaffLineCount];
+extern const char WinnerClosingLine[];
+extern const char CheatClosingLine[];
