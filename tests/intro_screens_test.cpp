@@ -1,0 +1,165 @@
+// The start-up chain: first message, media-library logo, maker logo, title.
+#include "audio/audio.h"
+#include "screens/screens.h"
+#include "tests/screen_test_helpers.h"
+
+using namespace screentest;
+
+namespace {
+
+class IntroScreens : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        QuietInput();
+    }
+    void TearDown() override {
+        SaveScreenshotOnFailure("intro_screens_failure");
+        ProgramFixture::TearDown();
+    }
+
+    // Puts the chain on screen as the screen before it would have left it.
+    static void Enter(Uint8 screen) {
+        game->CurrentScreen = screen;
+        game->ScreenDrawn = 0;
+        game->IntroTimer = screen == ScreenSdlLogo ? 160 : 200;
+    }
+};
+
+struct IntroScreenCase {
+    const char* Name;
+    Uint8 Screen;
+    void (*Handler)();
+    Uint8 Next;
+    Uint16 NextTimer;  // IntroTimer after leaving, for the screen that follows (0: not set)
+};
+
+const IntroScreenCase IntroScreenCases[] = {
+    {"first message", ScreenFirstMessage, RunFirstMessageScreen, ScreenSdlLogo, 160},
+    {"library logo", ScreenSdlLogo, RunSdlLogoScreen, ScreenMakerLogo, 200},
+    {"maker logo", ScreenMakerLogo, RunMakerLogoScreen, ScreenTitle, 0},
+};
+
+struct SkipInput {
+    const char* Name;
+    Uint8 KeyChar;
+    Uint8 Button1;
+    Uint8 Button2;
+    bool Skips;
+};
+
+const SkipInput SkipInputs[] = {
+    {"space bar", ' ', 0, 0, true},
+    {"Z, left click or joystick button 0", 'z', 1, 0, true},
+    {"X, right click or joystick button 1", 'x', 0, 1, true},
+    {"Enter", '>', 0, 0, false},
+    {"another letter", 'q', 0, 0, false},
+};
+
+// The skip is taken on the very frame that draws and fades the screen in.
+TEST_F(IntroScreens, SkipInputsLeaveOnTheDrawingFrame) {
+    for (const IntroScreenCase& screen : IntroScreenCases) {
+        for (const SkipInput& input : SkipInputs) {
+            SCOPED_TRACE(std::string(screen.Name) + ", " + input.Name);
+            Enter(screen.Screen);
+            testsupport::ResetRecorders();
+            control->KeyChar = input.KeyChar;
+            control->Button1[SlotAny] = input.Button1;
+            control->Button2[SlotAny] = input.Button2;
+            Frame(screen.Handler);
+            if (input.Skips) {
+                EXPECT_EQ(game->CurrentScreen, screen.Next);
+                EXPECT_EQ(game->ScreenDrawn, 0);
+                EXPECT_EQ(testsupport::FlipCount(), 12) << "fade-in and fade-out, six frames each";
+                ASSERT_EQ(testsupport::Delays().size(), 1u);
+                EXPECT_EQ(testsupport::Delays()[0], 200u);
+                if (screen.NextTimer) {
+                    EXPECT_EQ(game->IntroTimer, screen.NextTimer);
+                }
+            } else {
+                EXPECT_EQ(game->CurrentScreen, screen.Screen);
+                EXPECT_EQ(game->ScreenDrawn, 1);
+                EXPECT_EQ(testsupport::FlipCount(), 6) << "fade-in only";
+                EXPECT_TRUE(testsupport::Delays().empty());
+            }
+        }
+    }
+}
+
+// The whole chain without a key after the first: the message waits for ever, the library logo
+// lasts 160 frames and the maker logo 200, both counting their drawing frame; the title music
+// starts once, on the maker logo.
+TEST_F(IntroScreens, LogoScreensLastTheirFramesAndTheMakerLogoStartsTheTitleMusic) {
+    game->CurrentScreen = ScreenFirstMessage;
+    game->ScreenDrawn = 0;
+    Frames(RunFirstMessageScreen, 500);
+    EXPECT_EQ(game->CurrentScreen, ScreenFirstMessage) << "no time limit";
+    EXPECT_TRUE(testsupport::MusicPlayed().empty());
+
+    control->KeyChar = ' ';
+    Frame(RunFirstMessageScreen);
+    ASSERT_EQ(game->CurrentScreen, ScreenSdlLogo);
+
+    int frames = 0;
+    while (game->CurrentScreen == ScreenSdlLogo && frames < 1000) {
+        Frame(RunSdlLogoScreen);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 160);
+    ASSERT_EQ(game->CurrentScreen, ScreenMakerLogo);
+    EXPECT_TRUE(testsupport::MusicPlayed().empty()) << "no music before the maker logo";
+
+    frames = 0;
+    while (game->CurrentScreen == ScreenMakerLogo && frames < 1000) {
+        Frame(RunMakerLogoScreen);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 200);
+    EXPECT_EQ(game->CurrentScreen, ScreenTitle);
+
+    ASSERT_EQ(testsupport::MusicPlayed().size(), 1u);
+    EXPECT_EQ(testsupport::MusicPlayed()[0].Id, MusicTitle);
+    EXPECT_EQ(testsupport::MusicPlayed()[0].Loops, -1);
+    EXPECT_EQ(testsupport::Delays(), (std::vector<Uint32>{200, 200, 200})) << "one pause per transition";
+}
+
+struct BackgroundPixel {
+    Uint8 Screen;
+    void (*Handler)();
+    int X, Y;
+    Rgb Colour;
+};
+
+// Places that no text or logo covers.
+const BackgroundPixel BackgroundPixels[] = {
+    {ScreenFirstMessage, RunFirstMessageScreen, 3, 3, {60, 60, 60}},
+    {ScreenFirstMessage, RunFirstMessageScreen, 3, 250, {60, 60, 60}},
+    {ScreenFirstMessage, RunFirstMessageScreen, 636, 636, {60, 60, 60}},
+    {ScreenSdlLogo, RunSdlLogoScreen, 5, 5, {173, 214, 255}},
+    {ScreenSdlLogo, RunSdlLogoScreen, 600, 300, {173, 214, 255}},
+    {ScreenSdlLogo, RunSdlLogoScreen, 320, 620, {173, 214, 255}},
+    {ScreenMakerLogo, RunMakerLogoScreen, 5, 5, {0, 0, 0}},
+};
+
+TEST_F(IntroScreens, BackgroundsAfterTheFadeIn) {
+    for (const BackgroundPixel& p : BackgroundPixels) {
+        SCOPED_TRACE("screen " + std::to_string(p.Screen) + " at (" + std::to_string(p.X) + ", " +
+                     std::to_string(p.Y) + ")");
+        Enter(p.Screen);
+        Frame(p.Handler);
+        ASSERT_EQ(game->CurrentScreen, p.Screen);
+        EXPECT_EQ(ScreenPixel(p.X, p.Y), p.Colour);
+    }
+}
+
+// The first message's texts are really drawn: the yellow product line, the white greeting and
+// the green "(1) Visit:".
+TEST_F(IntroScreens, FirstMessageShowsItsTexts) {
+    Enter(ScreenFirstMessage);
+    Frame(RunFirstMessageScreen);
+    EXPECT_GT(CountColour(46, 55, 600, 90, Yellow), 0);
+    EXPECT_GT(CountColour(0, 100, 640, 140, White), 0);
+    EXPECT_GT(CountColour(0, 295, 640, 330, Green), 0);
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+// The options screen: stepping and wrapping each setting, the mouse zones, the volumes reaching
+// the mixer at once, and values outside their range.
+#include "app/options_screen.h"
+#include "audio/audio.h"
+#include "engine/brikka_engine.h"
+#include "presentation/buttons.h"
+#include "screens/screens.h"
+#include "tests/screen_test_helpers.h"
+
+#include <array>
+
+using namespace screentest;
+
+namespace {
+
+// The nine settings in row order, read from their owners.
+using Settings = std::array<int, 9>;
+
+Settings ReadSettings() {
+    return {engine->GameMode,   engine->GarbageLevel,  engine->StartingLevel,
+            engine->DisplayNextPiece, engine->DisplayDropShadow, engine->BackgroundOff,
+            engine->PressingUp, audio->MusicVolume,   audio->SoundVolume};
+}
+
+void WriteSettings(const Settings& s) {
+    engine->GameMode = Uint8(s[0]);
+    engine->GarbageLevel = Uint8(s[1]);
+    engine->StartingLevel = Uint8(s[2]);
+    engine->DisplayNextPiece = Uint8(s[3]);
+    engine->DisplayDropShadow = Uint8(s[4]);
+    engine->BackgroundOff = Uint8(s[5]);
+    engine->PressingUp = Uint8(s[6]);
+    audio->MusicVolume = s[7];
+    audio->SoundVolume = s[8];
+}
+
+// Every setting in the middle of its range; the background off, so the pixels are exact.
+const Settings Middle = {3, 5, 5, 0, 0, 1, 1, 64, 64};
+
+class OptionsScreen : public ProgramFixture {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        QuietInput();
+        game->CurrentScreen = ScreenOptions;
+        game->ScreenDrawn = 0;
+        game->MenuCursor = 0;
+        WriteSettings(Middle);
+        Frame(RunOptionsScreen);
+        testsupport::ResetRecorders();
+    }
+    void TearDown() override {
+        SaveScreenshotOnFailure("options_screen_failure");
+        ProgramFixture::TearDown();
+    }
+
+    // One frame with the setting of row at value and one direction; the click and the redraw
+    // come with every direction.
+    void Step(Uint8 row, int value, Uint8 direction) {
+        Settings s = Middle;
+        if (row < 9) s[row] = value;
+        WriteSettings(s);
+        game->MenuCursor = row;
+        game->ScreenDrawn = 1;
+        testsupport::ResetRecorders();
+        control->Direction[SlotAny] = direction;
+        Frame(RunOptionsScreen);
+        EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundPieceDrop});
+        EXPECT_EQ(game->ScreenDrawn, 0);
+    }
+};
+
+struct StepCase {
+    Uint8 Row;
+    int From;
+    Uint8 Direction;
+    int To;
+};
+
+const StepCase StepCases[] = {
+    {0, 4, DirectionRight, 5},     // Time Attack 120 -> Garbage Mode
+    {0, 6, DirectionRight, 0},     // Stravok+Mode -> Original
+    {0, 0, DirectionLeft, 6},      // Original -> Stravok+Mode
+    {1, 15, DirectionRight, 0},
+    {1, 0, DirectionLeft, 15},
+    {1, 7, DirectionLeft, 6},
+    {2, 9, DirectionRight, 0},
+    {2, 0, DirectionLeft, 9},
+    {3, 1, DirectionRight, 0},     // on/off rows flip
+    {3, 0, DirectionLeft, 1},
+    {4, 0, DirectionRight, 1},
+    {5, 1, DirectionLeft, 0},
+    {6, 2, DirectionRight, 0},
+    {6, 0, DirectionLeft, 2},
+    {6, 1, DirectionRight, 2},
+    {7, 0, DirectionLeft, 128},    // Off -> Max
+    {7, 128, DirectionRight, 0},   // Max -> Off
+    {7, 64, DirectionLeft, 32},
+    {7, 96, DirectionRight, 128},
+    {8, 0, DirectionLeft, 128},
+    {8, 128, DirectionRight, 0},
+    {8, 32, DirectionLeft, 0},
+};
+
+TEST_F(OptionsScreen, LeftAndRightStepAndWrapEachSetting) {
+    for (const StepCase& c : StepCases) {
+        SCOPED_TRACE("row " + std::to_string(c.Row) + " from " + std::to_string(c.From) + " direction " +
+                     std::to_string(c.Direction));
+        Step(c.Row, c.From, c.Direction);
+        Settings expected = Middle;
+        expected[c.Row] = c.To;
+        EXPECT_EQ(ReadSettings(), expected);
+        EXPECT_EQ(game->MenuCursor, c.Row);
+    }
+}
+
+TEST_F(OptionsScreen, UpAndDownWrapBetweenFirstRowAndBack) {
+    struct Move { Uint8 From, Direction, To; };
+    for (const Move& m : {Move{0, DirectionUp, 9}, Move{9, DirectionDown, 0}, Move{4, DirectionUp, 3},
+                          Move{8, DirectionDown, 9}}) {
+        SCOPED_TRACE("from " + std::to_string(m.From));
+        Step(m.From, m.From < 9 ? Middle[m.From] : 0, m.Direction);
+        EXPECT_EQ(game->MenuCursor, m.To);
+        EXPECT_EQ(ReadSettings(), Middle);
+    }
+}
+
+TEST_F(OptionsScreen, SidewaysOnTheBackRowOnlyClicksAndRedraws) {
+    for (Uint8 direction : {DirectionLeft, DirectionRight}) {
+        Step(9, 0, direction);
+        EXPECT_EQ(ReadSettings(), Middle);
+        EXPECT_EQ(game->MenuCursor, 9);
+    }
+}
+
+// The changed volume is in the mixer before this frame's click plays.
+TEST_F(OptionsScreen, VolumesReachTheMixerAtOnce) {
+    Step(7, 64, DirectionRight);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 96);
+    Step(8, 64, DirectionLeft);
+    for (int channel = 0; channel < MixingChannels; ++channel) EXPECT_EQ(Mix_Volume(channel, -1), 32);
+    for (Mix_Chunk* sound : audio->Sounds) {
+        if (sound) {
+            EXPECT_EQ(Mix_VolumeChunk(sound, -1), 32);
+        }
+    }
+}
+
+struct ClickCase {
+    int X, Y;
+    int Row;        // the zone's row, or -1 for none
+    int Delta;      // -1 left half, +1 right half
+};
+
+const ClickCase ClickCases[] = {
+    {100, 53, 0, -1},
+    {500, 53, 0, +1},
+    {320, 53, -1, 0},    // the middle column is in neither half
+    {320, 500, -1, 0},
+    {319, 130, 0, -1},   // rows 0 and 1 overlap: row 0 wins
+    {321, 130, 0, +1},
+    {100, 136, 1, -1},
+    {100, 202, 1, -1},
+    {100, 203, -1, 0},   // between the zones of rows 1 and 2
+    {500, 204, 2, +1},
+    {500, 300, 3, +1},
+    {100, 49, -1, 0},    // above the first zone
+    {100, 50, 0, -1},
+    {100, 419, 5, -1},
+    {100, 420, -1, 0},   // between the zones of rows 5 and 6
+    {321, 421, 6, +1},
+    {321, 500, 7, +1},
+    {500, 584, 8, +1},
+    {500, 585, -1, 0},   // below the last zone
+    {100, 620, -1, 0},
+};
+
+// The click plays and redraws wherever it lands; inside a zone it moves the cursor to the row and
+// steps the setting down on the left half and up on the right.
+TEST_F(OptionsScreen, MouseClicksFollowTheZones) {
+    for (const ClickCase& c : ClickCases) {
+        SCOPED_TRACE("click at (" + std::to_string(c.X) + ", " + std::to_string(c.Y) + ")");
+        WriteSettings(Middle);
+        game->MenuCursor = 9;
+        game->ScreenDrawn = 1;
+        testsupport::ResetRecorders();
+        control->Button1[SlotMouse] = 1;
+        control->Button1[SlotAny] = 1;
+        control->MouseX = c.X;
+        control->MouseY = c.Y;
+        Frame(RunOptionsScreen);
+        Settings expected = Middle;
+        if (c.Row >= 0) expected[c.Row] += c.Row >= 7 ? 32 * c.Delta : c.Delta;
+        EXPECT_EQ(ReadSettings(), expected);
+        EXPECT_EQ(game->MenuCursor, c.Row >= 0 ? c.Row : 9);
+        EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundPieceDrop});
+        EXPECT_EQ(game->ScreenDrawn, 0);
+    }
+}
+
+// A pointer in a zone without a click changes nothing.
+TEST_F(OptionsScreen, NoClickNoChange) {
+    control->MouseX = 100;
+    control->MouseY = 53;
+    Frame(RunOptionsScreen);
+    EXPECT_EQ(ReadSettings(), Middle);
+    EXPECT_TRUE(testsupport::SoundsPlayed().empty());
+    EXPECT_EQ(game->ScreenDrawn, 1);
+}
+
+struct ValueCase {
+    const char* Name;
+    Uint8 Row;
+    int Value;
+    bool Shown;
+};
+
+const ValueCase ValueCases[] = {
+    {"mode in range", 0, 6, true},
+    {"mode 7", 0, 7, false},
+    {"garbage 16 prints its number", 1, 16, true},
+    {"starting level 200 prints its number", 2, 200, true},
+    {"next piece 2", 3, 2, false},
+    {"drop shadow 9", 4, 9, false},
+    {"background 2", 5, 2, false},
+    {"pressing up 3", 6, 3, false},
+    {"music volume 64", 7, 64, true},
+    {"music volume 50", 7, 50, false},
+    {"music volume 160", 7, 160, false},
+    {"sound volume -32", 8, -32, false},
+    {"sound volume 128", 8, 128, true},
+};
+
+// Out-of-range values draw no value text, except the two level rows, which print the number; a
+// mode out of range draws no description either.
+TEST_F(OptionsScreen, OutOfRangeValuesDrawNoValueText) {
+    for (const ValueCase& c : ValueCases) {
+        SCOPED_TRACE(c.Name);
+        Settings s = Middle;
+        s[c.Row] = c.Value;
+        WriteSettings(s);
+        game->MenuCursor = 9;
+        game->ScreenDrawn = 0;
+        Frame(RunOptionsScreen);
+        const OptionsRow& row = OptionsRows[c.Row];
+        int margin = row.LabelX;
+        int yellow = CountColour(420, row.Y, 640 - margin, row.Y + 35, Yellow);
+        EXPECT_EQ(yellow > 0, c.Shown) << yellow << " yellow pixels where the value goes";
+        if (c.Row == 0) {
+            Rgb orange = {255, 153, 0};
+            EXPECT_EQ(CountColour(0, 90, 640, 125, orange) > 0, c.Shown) << "the description";
+        }
+    }
+}
+
+// A click on Back plays this screen's click and the button's own; the press completes eleven
+// frames on and returns to the title on its first row.
+TEST_F(OptionsScreen, BackReturnsToTheTitle) {
+    const MenuButton& back = buttons->MenuButtons[ButtonBack];
+    ASSERT_EQ(back.Slot, 9);
+    control->Button1[SlotMouse] = 1;
+    control->Button1[SlotAny] = 1;
+    control->MouseX = back.X + back.Width / 2;
+    control->MouseY = back.Y + back.Height / 2;
+    Frame(RunOptionsScreen);
+    EXPECT_EQ(testsupport::SoundsPlayed(), (std::vector<int>{SoundPieceDrop, SoundPieceDrop}));
+    Frames(RunOptionsScreen, 10);
+    EXPECT_EQ(game->CurrentScreen, ScreenTitle);
+    EXPECT_EQ(game->MenuCursor, 0);
+    EXPECT_EQ(game->ScreenDrawn, 0);
+    EXPECT_EQ(ReadSettings(), Middle);
+}
+
+}  // namespace
