@@ -1,0 +1,198 @@
+// The playing screen's picture, checked pixel by pixel against the game's own box pictures and
+// against pictures composed by hand from the same drawing operations.
+#include "tests/support/engine_fixture.h"
+
+using namespace enginetest;
+
+class PlayfieldDisplay : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        StartGame(GameModeOriginal);
+        engine->BackgroundOff = 1;
+        engine->NextPiece = PieceO;
+    }
+
+    // Whether the window shows sprite `id` unclipped with its top-left corner at (x, y); rows of
+    // the sprite above the window's top edge are skipped.
+    static ::testing::AssertionResult ShowsSpriteAt(Uint8 id, int x, int y) {
+        SDL_Surface* sprite = visuals->Sprites[id];
+        SDL_Surface* screen = visuals->ScreenSurface;
+        for (int sy = 0; sy < sprite->h; ++sy)
+            for (int sx = 0; sx < sprite->w; ++sx) {
+                if (y + sy < 0) continue;
+                Uint8 r1, g1, b1, r2, g2, b2;
+                SDL_GetRGB(PixelAt(sprite, sx, sy), sprite->format, &r1, &g1, &b1);
+                SDL_GetRGB(PixelAt(screen, x + sx, y + sy), screen->format, &r2, &g2, &b2);
+                if (r1 != r2 || g1 != g2 || b1 != b2)
+                    return ::testing::AssertionFailure() << "sprite " << int(id) << " pixel " << sx << "," << sy
+                                                         << " differs at " << x + sx << "," << y + sy;
+            }
+        return ::testing::AssertionSuccess();
+    }
+
+    static std::vector<Uint32> Draw(bool withPiece = false) {
+        engine->DrawPlayfield(withPiece);
+        return Snapshot();
+    }
+};
+
+TEST_F(PlayfieldDisplay, LockedBlocksAndWallsLandOnTheirCells) {
+    struct Case { int Column, Row; Uint8 Value; };
+    const Case cases[] = {{2, 18, 1}, {11, 18, 7}, {6, 9, 4}, {2, 0, 3}, {11, 0, 9}, {7, 5, 8}};
+    for (const Case& c : cases) {
+        ClearWell();
+        engine->Playfield[c.Column][c.Row] = c.Value;
+        engine->DrawPlayfield(false);
+        const int x = 32 * c.Column - 17, y = 32 * c.Row - 15;
+        EXPECT_TRUE(ShowsSpriteAt(c.Value + 8, x, y)) << "cell " << c.Column << "," << c.Row;
+        // The cell to the right is empty, and empty is black with the background off.
+        if (c.Column < 11) {
+            EXPECT_EQ(PixelAt(visuals->ScreenSurface, x + 48, y + 16 < 0 ? 1 : y + 16), 0u);
+        }
+    }
+    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxBorder, 32 * 1 - 17, 32 * 10 - 15)) << "left wall";
+    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxBorder, 32 * 12 - 17, 32 * 3 - 15)) << "right wall";
+    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxBorder, 32 * 7 - 17, 32 * 19 - 15)) << "floor";
+    // Column 0 and row 20 are not drawn: left of the wall and below the floor stays black.
+    EXPECT_EQ(PixelAt(visuals->ScreenSurface, 5, 300), 0u);
+    EXPECT_EQ(PixelAt(visuals->ScreenSurface, 200, 32 * 20 - 15 + 5), 0u);
+}
+
+TEST_F(PlayfieldDisplay, FallingPieceFollowsItsScreenPosition) {
+    ClearWell();
+    PlacePiece(PieceL, 2, 6, 8);  // cells 5, 6, 10, 14
+    engine->DrawPlayfield(true);
+    const int x = CellScreenX(6), y = CellScreenY(8);
+    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxYellow, x, y + 32));
+    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxYellow, x + 32, y + 32));
+    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxYellow, x + 32, y + 64));
+    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxYellow, x + 32, y + 96));
+    EXPECT_EQ(PixelAt(visuals->ScreenSurface, x + 16, y + 80), 0u);
+    // Without the piece the same place is empty.
+    engine->DrawPlayfield(false);
+    EXPECT_EQ(PixelAt(visuals->ScreenSurface, x + 48, y + 48), 0u);
+}
+
+TEST_F(PlayfieldDisplay, ShadowOnlyMoreThanFourRowsAboveTheLanding) {
+    ClearWell();
+    FillRow(18, 2, {11});
+    // O piece: box rows 2..3, so it lands at PieceY 14 on top of row 18.
+    struct Case { int Height; bool Shadow; };
+    for (const Case& c : {Case{5, true}, Case{4, false}, Case{3, false}, Case{10, true}}) {
+        PlacePiece(PieceO, 1, 5, static_cast<Uint8>(14 - c.Height));
+        engine->DisplayDropShadow = 0;
+        const std::vector<Uint32> plain = Draw(true);
+        engine->DisplayDropShadow = 1;
+        const std::vector<Uint32> shaded = Draw(true);
+        EXPECT_EQ(engine->PieceY, 14 - c.Height) << "restored";
+        EXPECT_EQ(plain != shaded, c.Shadow) << c.Height << " rows above";
+        if (!c.Shadow) continue;
+        // Every changed pixel lies in the two rows above the stack in columns 6 and 7.
+        for (int y = 0; y < WindowHeight; ++y)
+            for (int x = 0; x < WindowWidth; ++x) {
+                const bool inside = x >= CellScreenX(6) && x < CellScreenX(8) && y >= CellScreenY(16) && y < CellScreenY(18);
+                if (plain[y * WindowWidth + x] != shaded[y * WindowWidth + x]) {
+                    ASSERT_TRUE(inside) << "shadow pixel at " << x << "," << y;
+                }
+            }
+        EXPECT_NE(plain[(CellScreenY(16) + 16) * WindowWidth + CellScreenX(6) + 16],
+                  shaded[(CellScreenY(16) + 16) * WindowWidth + CellScreenX(6) + 16]);
+    }
+}
+
+TEST_F(PlayfieldDisplay, DangerTextInPanicModeOnly) {
+    ClearWell();
+    engine->Playfield[11][0] = 3;
+    engine->GameMode = GameModeOriginal;
+    const std::vector<Uint32> plain = Draw();
+    visuals->DrawTextOutlined(GameFont, "<=DANGER!", 255, 0, 0, 404, 0, JustifyLeft);
+    const std::vector<Uint32> withDanger = Snapshot();
+    ASSERT_NE(plain, withDanger);
+    for (Uint8 mode : {1, 5}) {
+        engine->GameMode = mode;
+        EXPECT_EQ(Draw(), plain) << "mode " << int(mode);
+    }
+    engine->GameMode = GameModeStravok;
+    EXPECT_EQ(Draw(), withDanger);
+    engine->Playfield[11][0] = 0;
+    engine->Playfield[11][1] = 3;
+    engine->GameMode = GameModeOriginal;
+    const std::vector<Uint32> lower = Draw();
+    engine->GameMode = GameModeStravok;
+    EXPECT_EQ(Draw(), lower) << "row 0 clear: no danger";
+}
+
+TEST_F(PlayfieldDisplay, TimeShowsWholeHundredsOfFramesInTimedModesOnly) {
+    engine->GameMode = GameModeOriginal;
+    const std::vector<Uint32> untimed = Draw();
+    struct Case { Uint16 Frames; const char* Shown; };
+    for (const Case& c : {Case{2999, "29"}, Case{3000, "30"}, Case{99, "0"}, Case{12000, "120"}}) {
+        engine->GameMode = GameModeOriginal;
+        engine->DrawPlayfield(false);
+        visuals->DrawTextOutlined(GameFont, "Time:", 255, 255, 255, 420, 410, JustifyLeft);
+        visuals->DrawTextOutlined(GameFont, c.Shown, 255, 255, 255, 520, 410, JustifyLeft);
+        const std::vector<Uint32> expected = Snapshot();
+        for (Uint8 mode : {2, 3, 4}) {
+            engine->GameMode = mode;
+            engine->TimeRemaining = c.Frames;
+            EXPECT_EQ(Draw(), expected) << c.Frames << " frames, mode " << int(mode);
+        }
+        for (Uint8 mode : {1, 5, 6}) {
+            engine->GameMode = mode;
+            EXPECT_EQ(Draw(), untimed) << "mode " << int(mode);
+        }
+    }
+}
+
+TEST_F(PlayfieldDisplay, HiddenNextPieceLeavesTheFrameEmpty) {
+    engine->NextPiece = PieceNone;
+    const std::vector<Uint32> empty = Draw();
+    engine->NextPiece = PieceJ;
+    const std::vector<Uint32> shown = Draw();
+    EXPECT_NE(shown, empty);
+    // J in rotation 1: cells 9, 10, 11 and 15 sit in frame rows 1..2, columns 1..4.
+    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxGreen, 420 + 32, 497 + 32));
+    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxGreen, 420 + 96, 497 + 64));
+    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxBorder, 420, 497));
+    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxBorder, 420 + 160, 497 + 96));
+    engine->DisplayNextPiece = 0;
+    EXPECT_EQ(Draw(), empty);
+}
+
+TEST_F(PlayfieldDisplay, BestScoreBlinksOnceWhenTheScoreFirstPassesIt) {
+    engine->Score = 5000;  // equal to the best: no blink
+    engine->DrawPlayfield(true);
+    EXPECT_EQ(testsupport::FlipCount(), 0);
+    EXPECT_EQ(engine->NewTopScoreShown, 0);
+    engine->Score = 5001;
+    engine->DrawPlayfield(true);
+    EXPECT_EQ(engine->NewTopScoreShown, 1);
+    EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>(16, 100));
+    EXPECT_EQ(testsupport::FlipCount(), 16);
+    EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundNewTopHighScore});
+    // From now on the panel shows the running score as the best one.
+    engine->Score = 7777;
+    const std::vector<Uint32> running = Draw();
+    engine->HighScoreScores[0][0] = 7777;
+    engine->NewTopScoreShown = 0;
+    engine->Score = 0;
+    const std::vector<Uint32> table = Draw();
+    engine->Score = 7777;
+    engine->NewTopScoreShown = 1;
+    EXPECT_NE(Draw(), table) << "the score line differs";
+    EXPECT_EQ(Draw(), running);
+    EXPECT_EQ(testsupport::FlipCount(), 16) << "no second blink";
+}
+
+TEST_F(PlayfieldDisplay, EmptyCellsDarkenTheBackground) {
+    engine->BackgroundOff = 0;
+    ClearWell();
+    engine->DrawPlayfield(false);
+    const Uint32 cell = PixelAt(visuals->ScreenSurface, CellScreenX(6) + 16, CellScreenY(9) + 16);
+    visuals->DrawSprite(SpriteBackground, 0, 0, 255);
+    const Uint32 background = PixelAt(visuals->ScreenSurface, CellScreenX(6) + 16, CellScreenY(9) + 16);
+    visuals->DrawSprite(SpriteBoxBlack, CellScreenX(6), CellScreenY(9), 128);
+    EXPECT_EQ(cell, PixelAt(visuals->ScreenSurface, CellScreenX(6) + 16, CellScreenY(9) + 16));
+    EXPECT_NE(cell, background);
+}
