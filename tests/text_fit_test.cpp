@@ -18,6 +18,10 @@
 #include <vector>
 
 #include "presentation/visuals.h"
+#include "app/options_screen.h"
+#include "screens/screen_texts.h"
+
+#include <deque>
 
 namespace {
 
@@ -369,6 +373,61 @@ static const FitPair kKnownLimits[] = {
 #undef RIGHT
 #undef CENTRE
 
+// The texts that the intro, title, music-selection, options and help screens draw from their own
+// tables, read from those tables so that a change of words is measured at once.
+static FitText FromTable(const ScreenText& t) { return FitText{t.Text, t.Font, t.X, t.Justify, t.Y}; }
+
+// Every value text an options row can show: its words, or its largest number.
+static std::vector<const char*> OptionsValueTexts(const OptionsRow& row) {
+    static std::deque<std::string> numbers;  // keeps the formatted numbers alive
+    std::vector<const char*> values;
+    if (row.Volume) {
+        for (int i = 0; i < VolumeWordCount; ++i) values.push_back(row.ValueTexts[i]);
+    } else if (row.Setting && row.ValueTexts) {
+        for (int i = 0; i <= row.Maximum; ++i) values.push_back(row.ValueTexts[i]);
+    } else if (row.Setting) {
+        numbers.push_back(std::to_string(row.Maximum));
+        values.push_back(numbers.back().c_str());
+    }
+    return values;
+}
+
+static std::vector<FitText> ScreenTableTexts() {
+    std::vector<FitText> texts;
+    for (const ScreenText& t : FirstMessageTexts) texts.push_back(FromTable(t));
+    texts.push_back(FromTable(SdlLogoAddressText));
+    texts.push_back(FromTable(MakerLogoAddressText));
+    for (const ScreenText& t : TitleTexts) texts.push_back(FromTable(t));
+    for (const ScreenText& t : MusicPanelTexts) texts.push_back(FromTable(t));
+    for (int track = 0; track < InGameTrackCount; ++track)
+        texts.push_back(FitText{TrackLabels[track], GameFont, 0, JustifyCenter, 390});
+    for (int r = 0; r < OptionsRowBack; ++r) {
+        const OptionsRow& row = OptionsRows[r];
+        texts.push_back(FitText{row.Label, GameFont, row.LabelX, JustifyLeft, row.Y});
+        for (const char* value : OptionsValueTexts(row))
+            texts.push_back(FitText{value, GameFont, row.LabelX, JustifyRight, row.Y});
+    }
+    for (const GameModeDescription& d : GameModeDescriptions)
+        texts.push_back(FitText{d.Text, GameFont, 0, JustifyCenter, 90});
+    return texts;
+}
+
+// Each options label against every value of its row, and the cursor marks outside both.
+static std::vector<FitPair> OptionsRowPairs() {
+    std::vector<FitPair> pairs;
+    for (int r = 0; r < OptionsRowBack; ++r) {
+        const OptionsRow& row = OptionsRows[r];
+        FitText label{row.Label, GameFont, row.LabelX, JustifyLeft, row.Y};
+        pairs.push_back({FitText{"<=", GameFont, 1, JustifyLeft, row.Y}, label, Apart});
+        for (const char* value : OptionsValueTexts(row)) {
+            FitText shown{value, GameFont, row.LabelX, JustifyRight, row.Y};
+            pairs.push_back({label, shown, Apart});
+            pairs.push_back({shown, FitText{"=>", GameFont, 1, JustifyRight, row.Y}, Apart});
+        }
+    }
+    return pairs;
+}
+
 struct Box {
     int Left;
     int Right;
@@ -430,6 +489,7 @@ TTF_Font* TextFit::Fonts[FontCount] = {nullptr, nullptr};
 // Vertically the face stays inside. The texts of the row pairs are checked too.
 TEST_F(TextFit, EveryTextStaysInsideTheWindow) {
     std::vector<FitText> texts(std::begin(kTexts), std::end(kTexts));
+    for (const FitText& t : ScreenTableTexts()) texts.push_back(t);
     for (const FitPair& p : kPairs) {
         texts.push_back(p.Left);
         texts.push_back(p.Right);
@@ -530,10 +590,65 @@ TEST_F(TextFit, BothFontsCoverLatin1) {
 
 // Every character of every drawn text has a glyph, so no text shows an empty box.
 TEST_F(TextFit, EveryDrawnCharacterHasAGlyph) {
-    for (const FitText& t : kTexts)
+    std::vector<FitText> texts(std::begin(kTexts), std::end(kTexts));
+    for (const FitText& t : ScreenTableTexts()) texts.push_back(t);
+    for (const ScreenText* lines : {HowToPlayLines, HistoryLines})
+        for (int i = 0; i < (lines == HowToPlayLines ? HowToPlayLineCount : HistoryLineCount); ++i)
+            texts.push_back(FromTable(lines[i]));
+    for (const FitText& t : texts)
         for (const char* c = t.Text; *c; ++c)
             EXPECT_TRUE(TTF_GlyphIsProvided(Fonts[t.Font], static_cast<Uint8>(*c)))
                 << Describe(t) << " character 0x" << std::hex << static_cast<int>(static_cast<Uint8>(*c));
+}
+
+// The paged lines as the help screens hold them, in every row their page tables put them.
+TEST_F(TextFit, EveryLineOfTheHelpScreensTablesStaysInsideTheWindow) {
+    struct Paged {
+        const char* Name;
+        const ScreenText* Lines;
+        int LineCount;
+        const Sint16* Pages;
+        int PageCount;
+    };
+    const Paged texts[] = {
+        {"how to play", HowToPlayLines, HowToPlayLineCount, HowToPlayPages, HowToPlayPageCount},
+        {"history", HistoryLines, HistoryLineCount, HistoryPages, HistoryPageCount},
+    };
+    for (const Paged& paged : texts) {
+        for (int page = 0; page < paged.PageCount; ++page) {
+            for (int r = 0; r < HelpRowsPerPage && paged.Pages[page] + r < paged.LineCount; ++r) {
+                const ScreenText& line = paged.Lines[paged.Pages[page] + r];
+                if (!line.Text[0]) continue;
+                FitText t{line.Text, line.Font, line.X, line.Justify, 56 + 40 * r};
+                Box b = Place(t);
+                SCOPED_TRACE(std::string(paged.Name) + " page " + std::to_string(page) + ": " + Describe(t));
+                EXPECT_GE(b.Left - (line.Justify == JustifyLeft ? 0 : Outline), 0);
+                EXPECT_LE(b.Right + Outline, WindowWidth) << "right edge " << b.Right;
+                EXPECT_LE(b.Bottom, WindowHeight) << "bottom " << b.Bottom;
+            }
+        }
+    }
+}
+
+// The how-to-play lines measured above are the ones the screen draws, word for word.
+TEST_F(TextFit, MeasuredHowToPlayTextIsTheScreensText) {
+    ASSERT_EQ(int(sizeof(kHowToPlay) / sizeof(kHowToPlay[0])), HowToPlayLineCount);
+    for (int i = 0; i < HowToPlayLineCount; ++i) {
+        SCOPED_TRACE("line " + std::to_string(i));
+        EXPECT_STREQ(kHowToPlay[i].Text, HowToPlayLines[i].Text);
+        EXPECT_EQ(kHowToPlay[i].Font, HowToPlayLines[i].Font);
+        EXPECT_EQ(kHowToPlay[i].Justify, HowToPlayLines[i].Justify);
+    }
+    EXPECT_STREQ(kHistory[0].Text, HistoryLines[0].Text);
+}
+
+TEST_F(TextFit, OptionsLabelsAndValuesDoNotTouch) {
+    for (const FitPair& p : OptionsRowPairs()) {
+        Box a = Place(p.Left);
+        Box b = Place(p.Right);
+        EXPECT_LE(a.Right + p.Gap, b.Left)
+            << Describe(p.Left) << " ends at " << a.Right << ", " << Describe(p.Right) << " starts at " << b.Left;
+    }
 }
 
 }  // namespace
