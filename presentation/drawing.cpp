@@ -22,9 +22,9 @@ void Visuals::DrawSprite(Uint8 id, Sint16 x, Sint16 y, Uint8 alpha) {
     SDL_SetAlpha(sprite, 0, 255);
 }
 
-// Gives the same pixels as a DrawSprite of the tile at each grid point, but sets the tile's
-// alpha once for the pass instead of 2,916 times: every toggle would make SDL choose its blit
-// routine afresh, and a fade draws this pass on every frame.
+// The same pixels as a DrawSprite of the tile at each grid point, but the tile's alpha is set
+// once for the pass rather than around each of the 2,916 blits (each toggle makes SDL pick its
+// blit routine afresh): a fade draws this pass on every frame.
 void Visuals::DrawFadeTiles(Uint8 alpha) {
     SDL_Surface* tile = Sprites[SpriteFadeTile];
     if (!tile) return;
