@@ -86,13 +86,15 @@ inline std::vector<Uint32> Snapshot() {
 class EngineTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+        StartError.clear();
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) StartError = SDL_GetError();
         visuals = new Visuals();
         game = new Game();
         control = new Control();
         audio = new Audio();
         engine = new Brikka_EnginE();
         visuals->ScreenSurface = SDL_SetVideoMode(WindowWidth, WindowHeight, 0, 0);
+        if (!visuals->ScreenSurface) StartError += std::string(" video mode: ") + SDL_GetError();
         TTF_Init();
         visuals->Fonts[ScreenFont] = TTF_OpenFont("data/fonts/Rovire_Screen_Font.font", 38);
         visuals->Fonts[GameFont] = TTF_OpenFont("data/fonts/Game_Font.font", 33);
@@ -128,7 +130,7 @@ protected:
     }
 
     void SetUp() override {
-        ASSERT_NE(visuals->ScreenSurface, nullptr) << SDL_GetError();
+        ASSERT_NE(visuals->ScreenSurface, nullptr) << StartError;
         ASSERT_EQ(visuals->ScreenSurface->format->BitsPerPixel, 32) << "run under Xvfb at 24 bits";
         ASSERT_NE(visuals->Fonts[GameFont], nullptr);
         ASSERT_TRUE(SpritesLoaded) << "the box pictures in data/visuals";
@@ -178,8 +180,10 @@ protected:
     }
 
     static bool SpritesLoaded;
+    static std::string StartError;
 };
 
 inline bool EngineTest::SpritesLoaded = false;
+inline std::string EngineTest::StartError;
 
 }  // namespace enginetest

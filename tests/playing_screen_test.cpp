@@ -1,0 +1,136 @@
+// One frame of play: what the input does, when the screen is drawn, the special keys and the pause.
+#include "tests/support/engine_fixture.h"
+
+using namespace enginetest;
+
+class PlayingScreen : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        StartGame(GameModeTimeAttack60);
+        PlacePiece(PieceT, 1, 5, 3);
+        PlayFrame();  // the first frame draws the picture of the new game
+        testsupport::ResetRecorders();
+    }
+};
+
+TEST_F(PlayingScreen, AFrameThatChangesNothingDrawsNothing) {
+    EXPECT_EQ(engine->RedrawNeeded, 0);
+    engine->DropDelay = 20;
+    PlayFrames(19);
+    EXPECT_EQ(testsupport::FlipCount(), 0);
+    PlayFrame();  // gravity moves the piece
+    EXPECT_EQ(testsupport::FlipCount(), 1);
+    EXPECT_EQ(engine->PieceY, 4);
+    PlayFrame(Held(DirectionLeft));
+    EXPECT_EQ(testsupport::FlipCount(), 2);
+    PlayFrames(2, Held(DirectionLeft));  // held frames 2 and 3 do not move
+    EXPECT_EQ(testsupport::FlipCount(), 2);
+}
+
+TEST_F(PlayingScreen, UpActsAsTheSettingSays) {
+    engine->PressingUp = PressingUpOff;
+    PlayFrame(Held(DirectionUp));
+    EXPECT_EQ(engine->PieceY, 3);
+    EXPECT_EQ(engine->PieceRotation, 1);
+
+    engine->PressingUp = PressingUpRotate;
+    engine->RotateUpClockwise = 0;
+    PlayFrame(Held(DirectionUp));
+    EXPECT_EQ(engine->PieceRotation, 4);
+    engine->RotateUpClockwise = 1;
+    PlayFrame(Held(DirectionUp));
+    EXPECT_EQ(engine->PieceRotation, 1);
+
+    engine->PressingUp = PressingUpDrop;
+    engine->NextPiece = PieceI;
+    PlayFrame(Held(DirectionUp));
+    EXPECT_EQ(engine->Playfield[6][18], PieceT);
+    EXPECT_EQ(engine->Piece, PieceI);
+    EXPECT_EQ(engine->Score, 12u);  // rows 5..6 down to 17..18
+}
+
+TEST_F(PlayingScreen, WinKeyWaitsASecondAndTheGameGoesOn) {
+    PlayFrame(Key('W'));
+    EXPECT_EQ(engine->WinKeyUsed, 0) << "with Shift nothing happens";
+    EXPECT_EQ(testsupport::TotalDelayed(), 0u);
+    PlayFrame(Key('w'));
+    EXPECT_EQ(engine->WinKeyUsed, 1);
+    EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>{1000});
+    EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundLevelUp});
+    EXPECT_EQ(game->CurrentScreen, ScreenPlaying);
+}
+
+TEST_F(PlayingScreen, TrackKeyStepsThroughTheTenTracksAndWraps) {
+    audio->InGameTrack = 7;
+    std::vector<int> tracks;
+    for (int press = 0; press < 10; ++press) {
+        PlayFrame(Key('p'));
+        tracks.push_back(audio->InGameTrack);
+    }
+    EXPECT_EQ(tracks, (std::vector<int>{8, 9, 0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>(10, 1000));
+    EXPECT_EQ(CountOf(testsupport::SoundsPlayed(), SoundLevelUp), 10);
+    const std::vector<testsupport::MusicPlay>& music = testsupport::MusicPlayed();
+    ASSERT_EQ(music.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(music[i].Id, tracks[i] + 2) << "data/music track for in-game track " << tracks[i] << " loaded?";
+        EXPECT_EQ(music[i].Loops, -1);
+    }
+    PlayFrame(Key('P'));
+    EXPECT_EQ(audio->InGameTrack, 7);
+}
+
+TEST_F(PlayingScreen, PauseFreezesEverythingAndShowsItsTextsOverThePicture) {
+    const std::vector<Uint32> before = Snapshot();
+    const Uint16 time = engine->TimeRemaining;
+    PlayFrame(Key(' '));
+    EXPECT_EQ(game->Paused, 1);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>{500});
+    EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundLevelUp});
+    EXPECT_EQ(engine->TimeRemaining, time - 1) << "the frame of the key still counted";
+
+    testsupport::ResetRecorders();
+    const Uint16 delay = engine->DropDelay;
+    FrameInput busy;
+    busy.Direction = DirectionDown;
+    busy.Button1 = true;
+    for (int frame = 0; frame < 100; ++frame) PlayFrame(busy);
+    EXPECT_EQ(engine->PieceY, 3);
+    EXPECT_EQ(engine->PieceRotation, 1);
+    EXPECT_EQ(engine->DropDelay, delay);
+    EXPECT_EQ(engine->TimeRemaining, time - 1);
+    EXPECT_EQ(testsupport::FlipCount(), 100) << "the texts are presented every paused frame";
+    EXPECT_TRUE(testsupport::SoundsPlayed().empty());
+
+    // Only the texts' rows changed: the playfield picture stayed as it was.
+    const std::vector<Uint32> paused = Snapshot();
+    visuals->DrawTextOutlined(GameFont, "GAME PAUSED", 255, 255, 255, 80, 280, JustifyLeft);
+    visuals->DrawTextOutlined(GameFont, "Press [SPACE] To Play", 255, 255, 255, 30, 320, JustifyLeft);
+    EXPECT_EQ(Snapshot(), paused) << "drawn over the picture on show";
+    int changedOutsideText = 0;
+    for (int y = 0; y < WindowHeight; ++y)
+        for (int x = 0; x < WindowWidth; ++x)
+            if ((y < 270 || y > 380) && before[y * WindowWidth + x] != paused[y * WindowWidth + x]) ++changedOutsideText;
+    EXPECT_EQ(changedOutsideText, 0);
+    EXPECT_NE(before, paused);
+
+    testsupport::ResetRecorders();
+    PlayFrame(Key(' '));
+    EXPECT_EQ(game->Paused, 0);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>{500});
+    EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundLevelUp});
+    EXPECT_EQ(engine->TimeRemaining, time - 1) << "the resuming frame does not count";
+    EXPECT_EQ(testsupport::FlipCount(), 1) << "no redraw on resuming";
+}
+
+TEST_F(PlayingScreen, TheFrameRunsOnAfterTheGameEndedInIt) {
+    // The time runs out in step 9; the redraw and the keys of the same frame still happen.
+    engine->TimeRemaining = 1;
+    PlayFrame(Held(DirectionRight));
+    EXPECT_EQ(game->CurrentScreen, ScreenGameOver);
+    EXPECT_EQ(engine->PieceX, 6);
+    EXPECT_EQ(testsupport::FlipCount(), 1);
+}
