@@ -1,0 +1,26 @@
+// Records which screen handlers ran, for tests of the frame loop and of screen changes. Every
+// Run...Screen handler is wrapped at link time (see tests/CMakeLists.txt); by default the wrapper
+// only records and then runs the real handler, so nothing changes for other tests.
+#pragma once
+
+#include <SDL.h>
+#include <vector>
+
+namespace testsupport {
+
+// Screen ids of the handlers called since the last reset, in call order.
+const std::vector<Uint8>& ScreensRun();
+
+// Called with the screen id before each handler runs (null for none): a test can, say, set
+// QuitRequested in the middle of a frame.
+using ScreenHook = void (*)(Uint8 screen);
+void SetScreenHook(ScreenHook hook);
+
+// false: handlers are recorded but the real ones do not run, so a frame-loop test does not
+// depend on what the screens do. true by default.
+void SetRealScreensRun(bool run);
+
+// Clears the record, removes the hook and lets the real handlers run again.
+void ResetScreenRecorder();
+
+}  // namespace testsupport
