@@ -1,0 +1,320 @@
+// PollInput: directions in press-only and hold mode, the buttons, typed characters, the one
+// event per frame that persists, the mouse and the joysticks.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "input/control.h"
+#include "tests/support/fake_devices.h"
+#include "tests/support/program_fixture.h"
+
+using namespace testsupport;
+
+namespace {
+
+// Keys held at one poll, as a string: u d l r for the cursor keys.
+void HoldCursorKeys(const char* held) {
+    const std::string keys = held;
+    auto set = [&](char c, SDLKey sym) { keys.find(c) != std::string::npos ? PressKey(sym) : ReleaseKey(sym); };
+    set('u', SDLK_UP);
+    set('d', SDLK_DOWN);
+    set('l', SDLK_LEFT);
+    set('r', SDLK_RIGHT);
+}
+
+}  // namespace
+
+class Input : public ProgramFixture {
+protected:
+    void Poll() { control->PollInput(); }
+};
+
+// Successive polls with the keys held at each, and the direction each poll gives.
+struct DirectionCase {
+    const char* Name;
+    Uint8 PressOnly;
+    std::vector<const char*> Held;
+    std::vector<int> Expected;
+};
+
+class InputDirections : public Input, public testing::WithParamInterface<DirectionCase> {};
+
+TEST_P(InputDirections, FollowPressAndHoldRules) {
+    const DirectionCase& c = GetParam();
+    control->DirectionOnPressOnly = c.PressOnly;
+    ASSERT_EQ(c.Held.size(), c.Expected.size());
+    for (size_t i = 0; i < c.Held.size(); ++i) {
+        HoldCursorKeys(c.Held[i]);
+        Poll();
+        EXPECT_EQ(control->Direction[SlotKeyboard], c.Expected[i]) << c.Name << ", poll " << i;
+        EXPECT_EQ(control->Direction[SlotAny], c.Expected[i]) << c.Name << ", poll " << i;
+        EXPECT_EQ(control->Direction[SlotMouse], 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputDirections,
+    testing::Values(
+        DirectionCase{"press_down_once", 1, {"d", "d", "d", "", "d"}, {2, 0, 0, 0, 2}},
+        DirectionCase{"press_each", 1, {"l", "", "r", "u", ""}, {3, 0, 4, 1, 0}},
+        DirectionCase{"press_up_and_left_together_gives_left", 1, {"ul"}, {3}},
+        DirectionCase{"press_later_test_wins", 1, {"dlr"}, {4}},
+        DirectionCase{"press_new_key_while_other_held", 1, {"d", "dl", "dl"}, {2, 3, 0}},
+        DirectionCase{"hold_down_repeats", 0, {"d", "d", "d", ""}, {2, 2, 2, 0}},
+        DirectionCase{"hold_up_only_once", 0, {"u", "u", "", "u"}, {1, 0, 0, 1}},
+        DirectionCase{"hold_down_beats_new_up", 0, {"ud"}, {2}},
+        DirectionCase{"hold_down_over_left_over_right", 0, {"dlr", "lr", "r"}, {2, 3, 4}}),
+    [](const testing::TestParamInfo<DirectionCase>& info) { return std::string(info.param.Name); });
+
+// In hold mode the down/left/right held flags are not brought up to date, so a direction held
+// while switching back to press-only still counts as a new press.
+TEST_F(Input, HoldModeLeavesTheHeldFlagsOfDownLeftRightAlone) {
+    control->DirectionOnPressOnly = 1;
+    HoldCursorKeys("l");
+    Poll();
+    control->DirectionOnPressOnly = 0;
+    HoldCursorKeys("");
+    Poll();
+    EXPECT_EQ(control->LeftHeld[SlotKeyboard], 1);
+    HoldCursorKeys("d");
+    Poll();
+    EXPECT_EQ(control->DownHeld[SlotKeyboard], 0);
+    control->DirectionOnPressOnly = 1;
+    Poll();
+    EXPECT_EQ(control->Direction[SlotKeyboard], DirectionDown);
+}
+
+TEST_F(Input, ZAndXAreButtonsOnTheirPressExceptOnTheNameEntry) {
+    PressKey(SDLK_z);
+    Poll();
+    EXPECT_EQ(control->Button1[SlotKeyboard], 1);
+    EXPECT_EQ(control->Button1[SlotAny], 1);
+    EXPECT_EQ(control->Button1[SlotAnyButMouse], 1);
+    EXPECT_EQ(control->Button2[SlotAny], 0);
+    Poll();
+    EXPECT_EQ(control->Button1[SlotAny], 0);
+    ReleaseKey(SDLK_z);
+    PressKey(SDLK_x);
+    Poll();
+    EXPECT_EQ(control->Button2[SlotKeyboard], 1);
+    EXPECT_EQ(control->Button2[SlotAny], 1);
+    EXPECT_EQ(control->Button1[SlotAny], 0);
+    ReleaseKey(SDLK_x);
+    Poll();
+
+    // On the name entry Z is a letter only, and its held flag waits.
+    game->CurrentScreen = ScreenNameEntry;
+    PressKey(SDLK_z);
+    PushKeyDown(SDLK_z);
+    Poll();
+    EXPECT_EQ(control->Button1[SlotAny], 0);
+    EXPECT_EQ(control->Button1Held[SlotKeyboard], 0);
+    EXPECT_EQ(control->KeyChar, 'z');
+    game->CurrentScreen = ScreenTitle;
+    Poll();
+    EXPECT_EQ(control->Button1[SlotKeyboard], 1) << "the press counts once the name entry is left";
+}
+
+TEST_F(Input, PressingZOnAMenuGivesTheButtonAndTheLetter) {
+    PressKey(SDLK_z);
+    PushKeyDown(SDLK_z);
+    Poll();
+    EXPECT_EQ(control->Button1[SlotAny], 1);
+    EXPECT_EQ(control->KeyChar, 'z');
+}
+
+struct KeyCase {
+    SDLKey Sym;
+    bool Shift;  // 0: none, else the left or right Shift below
+    SDLKey ShiftKey;
+    Uint8 Expected;
+};
+
+class InputKeys : public Input, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(InputKeys, GiveTheirCharacter) {
+    const KeyCase& c = GetParam();
+    if (c.Shift) PressKey(c.ShiftKey);
+    PushKeyDown(c.Sym);
+    Poll();
+    EXPECT_EQ(control->KeyChar, c.Expected) << "key " << c.Sym;
+    EXPECT_EQ(game->QuitRequested, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputKeys,
+    testing::Values(KeyCase{SDLK_BACKSPACE, false, SDLK_UNKNOWN, '<'}, KeyCase{SDLK_RETURN, false, SDLK_UNKNOWN, '>'},
+                    KeyCase{SDLK_SPACE, false, SDLK_UNKNOWN, ' '}, KeyCase{SDLK_0, false, SDLK_UNKNOWN, '0'},
+                    KeyCase{SDLK_9, false, SDLK_UNKNOWN, '9'}, KeyCase{SDLK_a, false, SDLK_UNKNOWN, 'a'},
+                    KeyCase{SDLK_z, false, SDLK_UNKNOWN, 'z'}, KeyCase{SDLK_a, true, SDLK_LSHIFT, 'A'},
+                    KeyCase{SDLK_z, true, SDLK_RSHIFT, 'Z'}, KeyCase{SDLK_m, true, SDLK_LSHIFT, 'M'},
+                    KeyCase{SDLK_5, true, SDLK_LSHIFT, '5'}, KeyCase{SDLK_KP_PLUS, false, SDLK_UNKNOWN, '+'},
+                    KeyCase{SDLK_KP0, false, SDLK_UNKNOWN, 0}, KeyCase{SDLK_KP_ENTER, false, SDLK_UNKNOWN, 0},
+                    KeyCase{SDLK_F1, false, SDLK_UNKNOWN, 0}, KeyCase{SDLK_MINUS, false, SDLK_UNKNOWN, 0},
+                    KeyCase{SDLK_CAPSLOCK, false, SDLK_UNKNOWN, 0}));
+
+TEST_F(Input, CapsLockIsNotConsulted) {
+    SDL_SetModState(KMOD_CAPS);
+    PushKeyDown(SDLK_q);
+    Poll();
+    EXPECT_EQ(control->KeyChar, 'q');
+    SDL_SetModState(KMOD_NONE);
+}
+
+TEST_F(Input, OneEventPerFrameAndTheLastOnePersists) {
+    PushKeyDown(SDLK_a);
+    PushKeyDown(SDLK_b);
+    PushKeyDown(SDLK_c);
+    std::string typed;
+    for (int i = 0; i < 5; ++i) {
+        Poll();
+        typed += (char)control->KeyChar;
+    }
+    EXPECT_EQ(typed, "abccc");
+    PushKeyUp(SDLK_c);
+    Poll();
+    EXPECT_EQ(control->KeyChar, 0);
+    PushKeyDown(SDLK_d);
+    PushMouseMotion(5, 5);
+    Poll();
+    EXPECT_EQ(control->KeyChar, 'd');
+    Poll();
+    EXPECT_EQ(control->KeyChar, 0);
+    Poll();
+    EXPECT_EQ(control->KeyChar, 0);
+}
+
+TEST_F(Input, EscapeAndTheCloseButtonRequestTheQuit) {
+    PushKeyDown(SDLK_ESCAPE);
+    Poll();
+    EXPECT_EQ(game->QuitRequested, 1);
+    EXPECT_EQ(control->KeyChar, 0);
+
+    game->QuitRequested = 0;
+    PushQuit();
+    Poll();
+    EXPECT_EQ(game->QuitRequested, 1);
+}
+
+TEST_F(Input, TheMouseGivesPositionAndButtonsButNoDirection) {
+    SetMouse(123, 456, SDL_BUTTON_LMASK);
+    Poll();
+    EXPECT_EQ(control->MouseX, 123);
+    EXPECT_EQ(control->MouseY, 456);
+    EXPECT_EQ(control->Button1[SlotMouse], 1);
+    EXPECT_EQ(control->Button1[SlotAny], 1);
+    EXPECT_EQ(control->Button1[SlotAnyButMouse], 0);
+    EXPECT_EQ(control->Direction[SlotMouse], 0);
+    Poll();
+    EXPECT_EQ(control->Button1[SlotMouse], 0);
+
+    SetMouse(7, 8, SDL_BUTTON_LMASK | SDL_BUTTON_RMASK);
+    Poll();
+    EXPECT_EQ(control->Button1[SlotMouse], 0);
+    EXPECT_EQ(control->Button2[SlotMouse], 1);
+    EXPECT_EQ(control->Button2[SlotAny], 1);
+    SetMouse(7, 8, SDL_BUTTON_MMASK);  // the middle button does nothing
+    Poll();
+    EXPECT_EQ(control->Button1[SlotAny] + control->Button2[SlotAny], 0);
+}
+
+// Joysticks are opened by start-up, so these tests start the program themselves.
+class InputJoysticks : public FreshUserFixture {
+protected:
+    void Start(int joysticks) {
+        SetJoystickCount(joysticks);
+        StartProgram();
+    }
+    void Poll() { control->PollInput(); }
+};
+
+TEST_F(InputJoysticks, WithNoneTheirSlotsStayEmpty) {
+    Start(0);
+    ASSERT_FALSE(HasFatalFailure());
+    SetJoystickAxis(0, 1, -32768);
+    SetJoystickButton(0, 0, true);
+    Poll();
+    EXPECT_EQ(control->Direction[SlotJoystick1], 0);
+    EXPECT_EQ(control->Button1[SlotJoystick1], 0);
+    EXPECT_EQ(control->Direction[SlotAny], 0);
+    EXPECT_EQ(control->Button1[SlotAny], 0);
+    EXPECT_EQ(JoystickUpdateCount(), 0);
+}
+
+TEST_F(InputJoysticks, AxesPastHalfDeflectionAreDirections) {
+    Start(1);
+    ASSERT_FALSE(HasFatalFailure());
+    struct AxisCase {
+        int Axis;
+        Sint16 Value;
+        int Expected;
+    };
+    const AxisCase cases[] = {
+        {1, -16384, DirectionUp},  {1, -16383, 0}, {1, 16384, DirectionDown},  {1, 16383, 0},
+        {0, -16384, DirectionLeft}, {0, -32768, DirectionLeft}, {0, 16384, DirectionRight}, {0, 32767, DirectionRight},
+    };
+    for (const AxisCase& c : cases) {
+        SetJoystickAxis(0, 0, 0);
+        SetJoystickAxis(0, 1, 0);
+        Poll();  // back at rest, so the next is a new press
+        SetJoystickAxis(0, c.Axis, c.Value);
+        Poll();
+        EXPECT_EQ(control->Direction[SlotJoystick1], c.Expected) << "axis " << c.Axis << " at " << c.Value;
+        EXPECT_EQ(control->Direction[SlotAny], c.Expected) << "axis " << c.Axis << " at " << c.Value;
+    }
+    EXPECT_EQ(JoystickUpdateCount(), 16);
+
+    SetJoystickButton(0, 0, true);
+    Poll();
+    EXPECT_EQ(control->Button1[SlotJoystick1], 1);
+    EXPECT_EQ(control->Button1[SlotAny], 1);
+    EXPECT_EQ(control->Button1[SlotAnyButMouse], 1);
+    Poll();
+    EXPECT_EQ(control->Button1[SlotJoystick1], 0);
+    SetJoystickButton(0, 1, true);
+    Poll();
+    EXPECT_EQ(control->Button2[SlotJoystick1], 1);
+    EXPECT_EQ(control->Button2[SlotAny], 1);
+}
+
+TEST_F(InputJoysticks, HeldDiagonallyInHoldModeGivesDownOrTheSide) {
+    Start(1);
+    ASSERT_FALSE(HasFatalFailure());
+    control->DirectionOnPressOnly = 0;
+    SetJoystickAxis(0, 0, -20000);
+    SetJoystickAxis(0, 1, 20000);
+    Poll();
+    EXPECT_EQ(control->Direction[SlotJoystick1], DirectionDown);
+    SetJoystickAxis(0, 1, -20000);  // up and left: up once, then left while held
+    Poll();
+    EXPECT_EQ(control->Direction[SlotJoystick1], DirectionLeft);
+    control->DirectionOnPressOnly = 1;
+    SetJoystickAxis(0, 0, 0);
+    Poll();
+    Poll();
+    EXPECT_EQ(control->Direction[SlotJoystick1], 0);
+}
+
+TEST_F(InputJoysticks, TwoJoysticksFillTheirOwnSlotsAndTheLastDeviceWins) {
+    Start(2);
+    ASSERT_FALSE(HasFatalFailure());
+    SetJoystickAxis(1, 0, 32767);
+    SetJoystickButton(1, 1, true);
+    PressKey(SDLK_LEFT);
+    Poll();
+    EXPECT_EQ(control->Direction[SlotKeyboard], DirectionLeft);
+    EXPECT_EQ(control->Direction[SlotJoystick1], 0);
+    EXPECT_EQ(control->Direction[SlotJoystick2], DirectionRight);
+    EXPECT_EQ(control->Direction[SlotAny], DirectionRight);
+    EXPECT_EQ(control->Button2[SlotJoystick2], 1);
+    EXPECT_EQ(control->Button2[SlotAny], 1);
+    EXPECT_EQ(JoystickUpdateCount(), 1) << "one update serves both joysticks";
+
+    SetJoystickButton(1, 0, true);
+    Poll();
+    EXPECT_EQ(control->Button1[SlotJoystick2], 1);
+    EXPECT_EQ(control->Button1[SlotAnyButMouse], 1);
+}
