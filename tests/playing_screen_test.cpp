@@ -134,3 +134,40 @@ TEST_F(PlayingScreen, TheFrameRunsOnAfterTheGameEndedInIt) {
     EXPECT_EQ(engine->PieceX, 6);
     EXPECT_EQ(testsupport::FlipCount(), 1);
 }
+
+// The whole program: a game set up as the music-selection screen does, played from the keyboard
+// through the frame loop's input poll, to the staff screen.
+#include "app/program.h"
+#include "tests/support/fake_devices.h"
+#include "tests/support/program_fixture.h"
+
+class PlayingThroughTheFrameLoop : public ProgramFixture {};
+
+TEST_F(PlayingThroughTheFrameLoop, KeyboardGameEndsOnTheStaffScreen) {
+    engine->PressingUp = PressingUpDrop;
+    engine->GameMode = GameModeOriginal;
+    std::srand(99);
+    game->CurrentScreen = ScreenPlaying;
+    engine->SetupForNewGame();
+    engine->DrawPlayfield(true);
+    EXPECT_EQ(control->DirectionOnPressOnly, 0);
+
+    // Hold right for 13 frames: the piece moves on held frames 1, 4, 8, 13, as far as the wall.
+    const Uint8 startX = engine->PieceX;
+    testsupport::PressKey(SDLK_RIGHT);
+    RunFrames(13);
+    testsupport::ReleaseKey(SDLK_RIGHT);
+    EXPECT_EQ(engine->PieceX, startX + 4);
+
+    // Then up, pressed and released, drops each piece at once until the stack reaches the top.
+    for (int frame = 0; game->CurrentScreen == ScreenPlaying && frame < 2000; ++frame) {
+        if (frame % 2) testsupport::ReleaseKey(SDLK_UP);
+        else testsupport::PressKey(SDLK_UP);
+        RunFrames(1);
+    }
+    testsupport::ReleaseKey(SDLK_UP);
+    ASSERT_EQ(game->CurrentScreen, ScreenGameOver);
+    EXPECT_EQ(game->GameOverFrame, 0);
+    EXPECT_GT(engine->Score, 0u);
+    EXPECT_EQ(RunFramesUntilScreen(ScreenStaff, 200), 130);
+}
