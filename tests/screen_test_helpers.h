@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <string>
 
 #include "app/game.h"
@@ -83,8 +84,12 @@ inline void Frames(void (*handler)(), int n) {
 // The Enter key on the current row: the menu button in that slot starts its press.
 inline void PressEnter() { control->KeyChar = '>'; }
 
+// After a failed test the window as it was left, in the test temporary folder (not the tree).
 inline void SaveScreenshotOnFailure(const std::string& name) {
-    if (::testing::Test::HasFailure()) SDL_SaveBMP(visuals->ScreenSurface, (name + ".bmp").c_str());
+    if (!::testing::Test::HasFailure() || !visuals || !visuals->ScreenSurface) return;
+    std::string path = ::testing::TempDir() + name + ".bmp";
+    SDL_SaveBMP(visuals->ScreenSurface, path.c_str());
+    std::printf("screenshot: %s\n", path.c_str());
 }
 
 }  // namespace screentest
