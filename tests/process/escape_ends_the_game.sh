@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The real program under the current X server: Escape on its window ends it with status 0, and
+# both save files are written into the XDG folders. Usage: escape_ends_the_game.sh GAME
+set -u
+game="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+XDG_CONFIG_HOME="$dir/cfg" XDG_DATA_HOME="$dir/dat" "$game" >"$dir/log" 2>&1 &
+pid=$!
+# By process, not by title: the test binary opens windows with the same caption meanwhile.
+win=$(timeout 60 xdotool search --sync --pid "$pid" --name 'BrikkaStravok 100% Version 5.9 Remix' | head -1)
+if [ -z "$win" ]; then echo "no window"; kill "$pid"; cat "$dir/log"; exit 1; fi
+sleep 1
+xdotool windowfocus --sync "$win" key Escape
+for _ in $(seq 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+if kill -0 "$pid" 2>/dev/null; then echo "still running after Escape"; kill "$pid"; cat "$dir/log"; exit 1; fi
+wait "$pid"
+status=$?
+cat "$dir/log"
+echo "status $status"
+[ "$status" -eq 0 ] || exit 1
+cmp <(printf '0\n0\n0\n1\n0\n0\n0\n64\n64\n') "$dir/cfg/brikkastravok/BK100_01.cfg" || exit 1
+[ "$(wc -l <"$dir/dat/brikkastravok/BK100_02.cfg")" -eq 140 ] || exit 1
