@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "presentation/visuals.h"
+#include "screens/score_screen_texts.h"
 #include "app/options_screen.h"
 #include "screens/screen_texts.h"
 
@@ -648,6 +649,43 @@ TEST_F(TextFit, OptionsLabelsAndValuesDoNotTouch) {
         Box b = Place(p.Right);
         EXPECT_LE(a.Right + p.Gap, b.Left)
             << Describe(p.Left) << " ends at " << a.Right << ", " << Describe(p.Right) << " starts at " << b.Left;
+    }
+}
+
+// The high-score, name-entry and staff-roll texts, read from the tables the screens draw from, so
+// this check follows any change of their words: each inside the window (the roll's lines at any
+// height), every character with a glyph, and each mode title clear of the marks either side.
+TEST_F(TextFit, ScoreScreenTablesFitTheWindow) {
+    std::vector<FitText> texts;
+    for (const ScreenText& line : StaffLines)
+        if (line.Text[0]) texts.push_back(FitText{line.Text, line.Font, line.X, line.Justify, Scrolls});
+    for (const char* closing : {WinnerClosingLine, CheatClosingLine})
+        texts.push_back(FitText{closing, GameFont, 0, JustifyCenter, Scrolls});
+    for (const ScreenText& t : NameEntryTexts) texts.push_back(FitText{t.Text, t.Font, t.X, t.Justify, t.Y});
+    for (int mode = 0; mode < GameModeCount; ++mode) {
+        ASSERT_NE(ModeTableTitles[mode], nullptr) << "mode " << mode;
+        texts.push_back(FitText{ModeTableTitles[mode], GameFont, 0, JustifyCenter, 60});
+    }
+    for (const FitText& t : texts) {
+        SCOPED_TRACE(Describe(t));
+        Box b = Place(t);
+        EXPECT_GE(b.Left - (t.Justify == JustifyLeft ? 0 : Outline), 0) << "left edge " << b.Left;
+        EXPECT_LE(b.Right + (t.Justify == JustifyRight ? 0 : Outline), WindowWidth) << "right edge " << b.Right;
+        if (t.Y != Scrolls) {
+            EXPECT_GE(b.Top, 0);
+            EXPECT_LE(b.Bottom, WindowHeight) << "bottom " << b.Bottom;
+        }
+        for (const char* c = t.Text; *c; ++c)
+            EXPECT_TRUE(TTF_GlyphIsProvided(Fonts[t.Font], static_cast<Uint8>(*c)))
+                << "character 0x" << std::hex << static_cast<int>(static_cast<Uint8>(*c));
+    }
+    for (int mode = 0; mode < GameModeCount; ++mode) {
+        const FitText title{ModeTableTitles[mode], GameFont, 0, JustifyCenter, 60};
+        Box left = Place(FitText{"<=", GameFont, 1, JustifyLeft, 60});
+        Box middle = Place(title);
+        Box right = Place(FitText{"=>", GameFont, 1, JustifyRight, 60});
+        EXPECT_LE(left.Right + Apart, middle.Left) << Describe(title);
+        EXPECT_LE(middle.Right + Apart, right.Left) << Describe(title);
     }
 }
 
