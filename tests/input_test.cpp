@@ -154,7 +154,10 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{SDLK_5, true, SDLK_LSHIFT, '5'}, KeyCase{SDLK_KP_PLUS, false, SDLK_UNKNOWN, '+'},
                     KeyCase{SDLK_KP0, false, SDLK_UNKNOWN, 0}, KeyCase{SDLK_KP_ENTER, false, SDLK_UNKNOWN, 0},
                     KeyCase{SDLK_F1, false, SDLK_UNKNOWN, 0}, KeyCase{SDLK_MINUS, false, SDLK_UNKNOWN, 0},
-                    KeyCase{SDLK_CAPSLOCK, false, SDLK_UNKNOWN, 0}));
+                    KeyCase{SDLK_CAPSLOCK, false, SDLK_UNKNOWN, 0}),
+    [](const testing::TestParamInfo<KeyCase>& info) {
+        return "sym" + std::to_string(int(info.param.Sym)) + (info.param.Shift ? "_shift" : "");
+    });
 
 TEST_F(Input, CapsLockIsNotConsulted) {
     SDL_SetModState(KMOD_CAPS);

@@ -250,7 +250,14 @@ INSTANTIATE_TEST_SUITE_P(
         MissingFileCase{"data/visuals/Box_Green.gif", "SDL TTF (font2) initialized...\n",
                         "Couldn't load data/visuals/Box_Green.gif: ", "\nCould not load visuals", SpriteBoxGreen},
         MissingFileCase{"data/visuals/Button_Exit.gif", "Sprites initialized...\n", "Couldn't load ",
-                        "\nCould not load buttons", SpriteCount}));
+                        "\nCould not load buttons", SpriteCount}),
+    [](const testing::TestParamInfo<MissingFileCase>& info) {
+        std::string name = info.param.File;
+        name = name.substr(name.rfind('/') + 1);
+        for (char& ch : name)
+            if (!isalnum((unsigned char)ch)) ch = '_';
+        return name;
+    });
 
 struct JoystickCase {
     int Reported;     // what SDL_NumJoysticks says
@@ -288,7 +295,10 @@ INSTANTIATE_TEST_SUITE_P(Counts, StartUpJoysticks,
                                          JoystickCase{1, false, true, false, true},
                                          JoystickCase{2, false, true, true, true},
                                          JoystickCase{3, false, true, true, true},
-                                         JoystickCase{1, true, false, false, true}));
+                                         JoystickCase{1, true, false, false, true}),
+                         [](const testing::TestParamInfo<JoystickCase>& info) {
+                             return std::to_string(info.param.Reported) + (info.param.FirstFails ? "_open_fails" : "");
+                         });
 
 TEST_F(StartUp_, ShutDownLeavesNothingSoTheProgramCanStartAgain) {
     StartProgram();

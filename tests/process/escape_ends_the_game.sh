@@ -7,8 +7,14 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 XDG_CONFIG_HOME="$dir/cfg" XDG_DATA_HOME="$dir/dat" "$game" >"$dir/log" 2>&1 &
 pid=$!
-# By process, not by title: the test binary opens windows with the same caption meanwhile.
-win=$(timeout 60 xdotool search --sync --pid "$pid" --name 'BrikkaStravok 100% Version 5.9 Remix' | head -1)
+# By process, not by title: the test binary opens windows with the same caption meanwhile. No
+# --sync: a search fails outright when another window vanishes while it looks, so try again.
+win=""
+for _ in $(seq 300); do
+    win=$(xdotool search --pid "$pid" --name 'BrikkaStravok 100% Version 5.9 Remix' 2>/dev/null | head -1)
+    [ -n "$win" ] && break
+    sleep 0.2
+done
 if [ -z "$win" ]; then echo "no window"; kill "$pid"; cat "$dir/log"; exit 1; fi
 sleep 1
 xdotool windowfocus --sync "$win" key Escape
