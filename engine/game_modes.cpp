@@ -24,7 +24,15 @@ void Brikka_EnginE::AddIncomingLine() {
         return;
     }
     // A piece resting on the stack is locked first, so it rises with it instead of being overlapped.
-    if (CheckCollisionBelow()) LandPiece();
+    if (CheckCollisionBelow()) {
+        LandPiece();
+        // If the locked piece reached the top row, rising now would push its blocks out of the
+        // well: the game is lost instead, as when the top row was occupied already.
+        if (TopRowOccupied()) {
+            game->CurrentScreen = ScreenGameOver;
+            return;
+        }
+    }
     for (int row = 0; row < WellBottomRow; ++row)
         for (int column = WellLeftColumn; column <= WellRightColumn; ++column)
             Playfield[column][row] = Playfield[column][row + 1];

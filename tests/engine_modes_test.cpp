@@ -119,6 +119,23 @@ TEST_F(EngineModes, RisingLineIntoAnOccupiedTopRowEndsTheGame) {
     EXPECT_EQ(engine->Playfield[11][0], 4) << "no line rose";
 }
 
+TEST_F(EngineModes, RisingLineAfterLockingAPieceIntoTheTopRowEndsTheGameWithoutLosingIt) {
+    StartGame(GameModeStravok);
+    // A stack up to row 2; an upright I (box column 1) resting on it fills rows 0 and 1 when locked.
+    for (int row = 2; row <= WellBottomRow; ++row) FillRow(row, 2, {5});
+    engine->Playfield[6][2] = 2;
+    PlacePiece(PieceI, 2, 5, 0);
+    ASSERT_TRUE(engine->CheckCollisionBelow());
+    engine->IncomingLineTimer = 1;
+    engine->DropDelay = 1000;
+    PlayFrame();
+    EXPECT_EQ(game->CurrentScreen, ScreenGameOver);
+    EXPECT_EQ(engine->Playfield[6][0], PieceI) << "the locked block stays in the well";
+    EXPECT_EQ(engine->Playfield[6][1], PieceI);
+    for (int column = 2; column <= 11; ++column)
+        EXPECT_EQ(engine->Playfield[column][WellBottomRow], column == 5 ? 0 : 2) << "no line rose";
+}
+
 TEST_F(EngineModes, PanicGameFromLevelNineIsWonAfterTenLines) {
     StartGame(GameModeStravok, 9);
     for (int n : {4, 4, 1}) {
