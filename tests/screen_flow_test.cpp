@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -78,14 +77,6 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class ScreenFlow : public ProgramFixture {
 protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        if (HasFatalFailure()) return;
-        // A track not yet in data/music stands in by another, so the recorder tells them apart.
-        for (Uint8 id : {MusicStaff, MusicNewTopScore, MusicNewHighScore, MusicHighScores, MusicTitle})
-            if (!audio->Music[id]) audio->Music[id] = Mix_LoadMUS("data/music/Title_Screen_Music.mod");
-    }
-
     // A key tapped as on a real keyboard: down (held and its event) for one frame, then up.
     void Key(SDLKey sym, bool shift = false) {
         if (shift) testsupport::PressKey(SDLK_LSHIFT);

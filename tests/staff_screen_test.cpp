@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <cstring>
@@ -66,19 +65,11 @@ bool ShowsRollText(const char* text, int y, SDL_Color colour) {
     return same && glyphPixels > 0;
 }
 
-// A track still missing from data/music is stood in for by another, so the recorder can tell the
-// calls apart; the stand-in is freed with the rest at shut-down.
-void StandInFor(Uint8 id) {
-    if (!audio->Music[id]) audio->Music[id] = Mix_LoadMUS("data/music/Title_Screen_Music.mod");
-    ASSERT_NE(audio->Music[id], nullptr) << Mix_GetError();
-}
-
 class StaffScreen : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
         if (HasFatalFailure()) return;
-        for (Uint8 id : {MusicStaff, MusicNewTopScore, MusicNewHighScore, MusicHighScores}) StandInFor(id);
         FillTable();
     }
 
