@@ -188,11 +188,11 @@ TEST_F(NameEntryScreen, ShiftCapitalsAndZAndXTypeLettersThroughTheInputPoll) {
         testsupport::PressKey(k.Sym);  // held while its event is examined, as on a real keyboard
         testsupport::PushKeyDown(k.Sym);
         RunFrame();
+        EXPECT_EQ(control->Button1[SlotAny] | control->Button2[SlotAny], 0) << "key " << k.Sym;
         testsupport::ReleaseKey(k.Sym);
         testsupport::ReleaseKey(SDLK_LSHIFT);
         testsupport::PushKeyUp(k.Sym);
         RunFrame();
-        EXPECT_EQ(control->Button1[SlotAny] | control->Button2[SlotAny], 0);
     }
     ExpectEntry("AbzxZ 7+");
     RunFrames(15);
