@@ -146,17 +146,22 @@ TEST_F(StartUp_, ReadsTheSavedSettingsOnlyAfterTheBackdropAndTheChannelVolumes) 
 // device once a device was opened and closed before in the same process, as earlier tests do.
 TEST_F(StartUp_, WithoutAnAudioDeviceCarriesOnSilently) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child ends with exit(), past the fixture's teardown, so it removes its folder itself.
+    auto Finish = [this](int status) {
+        testsupport::RemoveTree(TempFolder);
+        exit(status);
+    };
     EXPECT_EXIT(
         {
             setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
             CaptureStdout();
             int result = StartUp();
             std::string out = GetCapturedStdout();
-            if (result != 1) exit(2);
-            if (out.find("SDL Mixer initialized...\n") != std::string::npos) exit(3);
-            if (out.find("Buttons initialized...\nEVERYTHING working...\n") == std::string::npos) exit(4);
+            if (result != 1) Finish(2);
+            if (out.find("SDL Mixer initialized...\n") != std::string::npos) Finish(3);
+            if (out.find("Buttons initialized...\nEVERYTHING working...\n") == std::string::npos) Finish(4);
             ShutDown();  // with its audio steps, though the device never opened
-            exit(0);
+            Finish(0);
         },
         testing::ExitedWithCode(0), "^Mix_OpenAudio: [^\n]*\n");
 }
