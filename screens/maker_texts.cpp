@@ -8,4 +8,5 @@ const char MakerEmailAddress[] = "hello@orvelle.example.org";
 const char SdlWebAddress[] = "www.libsdl.org";
 // Latin-1: 0xAE is the registered sign, 0xA9 the copyright sign.
 const char TitleNoticeLine[] = "BrikkaStravok\xAE 100% \xA9 2008 Orvelle";
-const char TitleConceptLine[] = "Game concept by the Orvelle workshop";
+const char ConceptCreditName[] = "Teodor Aurel Brandt";
+const char TitleConceptLine[] = "Original concept by Teodor Aurel Brandt";

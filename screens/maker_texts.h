@@ -9,3 +9,4 @@ extern const char MakerEmailAddress[];    // history sign-off
 extern const char SdlWebAddress[];        // the media library's logo screen
 extern const char TitleNoticeLine[];      // title footer, y 522
 extern const char TitleConceptLine[];     // title footer, y 599
+extern const char ConceptCreditName[];    // staff roll: the person credited with the game concept

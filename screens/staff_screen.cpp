@@ -6,6 +6,7 @@
 #include "input/control.h"
 #include "presentation/visuals.h"
 #include "screens/score_screen_texts.h"
+#include "screens/maker_texts.h"
 #include "screens/screens.h"
 
 #include <cstring>
@@ -15,7 +16,7 @@ const ScreenText StaffLines[StaffLineCount] = {
     {"BrikkaStravok 100% Version 5.9 Remix",           GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 0
     {"STAFF:",                                         GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 1
     {"Original Stakkor\xAE Concept:",                  GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 2
-    {"Teodor Aurel Brandt",                            GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 3
+    {ConceptCreditName,                               GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 3
     {"Development Environment:",                       GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 4
     {"GNU C++ with CMake on Linux",                    GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 5
     {"Video Game Engine:",                             GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 6
