@@ -1,6 +1,7 @@
 // A fresh engine, a new game, the piece sequence, the collision tests and the gravity curves.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "tests/support/engine_fixture.h"
 
@@ -32,30 +33,34 @@ TEST_F(EngineState, ConstructorDefaultsAndTables) {
     EXPECT_LE(std::strlen(DefaultHighScoreName), 10u);
 }
 
-TEST_F(EngineState, PieceTableHasFourCellsPerRotationAndStartsInBoxRowsTwoAndThree) {
+TEST_F(EngineState, PieceTableMatchesTheDrawnShapes) {
+    // Each rotation drawn as its 4x4 box, row by row from the top, X for a block.
+    static const char* const Drawn[PieceKinds][Rotations] = {
+        {"..../..../.XX./XX..", "..../X.../XX../.X..", "..../..../.XX./XX..", "..../X.../XX../.X.."},  // PieceS
+        {"..../..../XX../.XX.", "..../.X../XX../X...", "..../..../XX../.XX.", "..../.X../XX../X..."},  // PieceZ
+        {"..../..../XXX./.X..", "..../.X../XX../.X..", "..../.X../XXX./....", "..../.X../.XX./.X.."},  // PieceT
+        {"..../..../XXX./X...", "..../XX../.X../.X..", "..../..X./XXX./....", "..../.X../.X../.XX."},  // PieceL
+        {"..../..../XXX./..X.", "..../.X../.X../XX..", "..../X.../XXX./....", "..../.XX./.X../.X.."},  // PieceJ
+        {"..../..../.XX./.XX.", "..../..../.XX./.XX.", "..../..../.XX./.XX.", "..../..../.XX./.XX."},  // PieceO
+        {"..../..../XXXX/....", ".X../.X../.X../.X..", "..../..../XXXX/....", ".X../.X../.X../.X.."},  // PieceI
+    };
     engine->InitializePieceData();
-    int total = 0;
-    for (int piece = 0; piece <= PieceKinds; ++piece)
-        for (int rotation = 0; rotation <= Rotations; ++rotation) {
-            int cells = 0, highRows = 0;
-            for (int k = 0; k <= BoxCells; ++k) {
-                cells += engine->PieceData[piece][rotation][k];
-                if (k >= 1 && k <= 8) highRows += engine->PieceData[piece][rotation][k];
+    for (int piece = 1; piece <= PieceKinds; ++piece)
+        for (int rotation = 1; rotation <= Rotations; ++rotation) {
+            std::string box;
+            for (int k = 1; k <= BoxCells; ++k) {
+                box += engine->PieceData[piece][rotation][k] ? 'X' : '.';
+                if (k % 4 == 0 && k < BoxCells) box += '/';
             }
-            const bool used = piece >= 1 && rotation >= 1;
-            EXPECT_EQ(cells, used ? 4 : 0) << "piece " << piece << " rotation " << rotation;
-            EXPECT_EQ(engine->PieceData[piece][rotation][0], 0);
-            if (used && rotation == 1) {
-                EXPECT_EQ(highRows, 0) << "piece " << piece;
-            }
-            total += cells;
+            EXPECT_EQ(box, Drawn[piece - 1][rotation - 1]) << "piece " << piece << " rotation " << rotation;
         }
-    EXPECT_EQ(total, 112);
-    // Spot checks against the drawn shapes: T pointing up, L turned twice, I upright.
-    for (int k : {6, 9, 10, 11}) EXPECT_TRUE(engine->PieceData[PieceT][3][k]);
-    for (int k : {7, 9, 10, 11}) EXPECT_TRUE(engine->PieceData[PieceL][3][k]);
-    for (int k : {2, 6, 10, 14}) EXPECT_TRUE(engine->PieceData[PieceI][2][k]);
-    for (int k : {6, 7, 10, 14}) EXPECT_TRUE(engine->PieceData[PieceJ][4][k]);
+    // Index 0 of every dimension stays 0.
+    for (int piece = 0; piece <= PieceKinds; ++piece)
+        for (int rotation = 0; rotation <= Rotations; ++rotation)
+            for (int k = 0; k <= BoxCells; ++k)
+                if (piece == 0 || rotation == 0 || k == 0) {
+                    EXPECT_EQ(engine->PieceData[piece][rotation][k], 0) << piece << "," << rotation << "," << k;
+                }
 }
 
 TEST_F(EngineState, PieceWeightsOverManyDraws) {
@@ -148,6 +153,12 @@ TEST_F(EngineState, NewGameSetsEveryField) {
     engine->MoveRepeat = -7;
     engine->RotateUpClockwise = 1;
     engine->Score = 999;
+    engine->DropBonus = 7;
+    engine->Lines = 33;
+    engine->NameInputLength = 4;
+    engine->DangerSoundTimer = 12;
+    engine->IncomingLineTimer = 3;
+    engine->RedrawNeeded = 0;
     engine->NewTopScoreShown = 1;
     engine->WonGame = engine->WinKeyUsed = 1;
     engine->NewHighScorePlace = 2;
@@ -168,6 +179,7 @@ TEST_F(EngineState, NewGameSetsEveryField) {
     EXPECT_EQ(engine->PieceScreenX, 143);
     EXPECT_EQ(engine->PieceScreenY, -15);
     EXPECT_EQ(engine->Score, 0u);
+    EXPECT_EQ(engine->DropBonus, 0);
     EXPECT_EQ(engine->Lines, 0);
     EXPECT_EQ(engine->Level, 4);
     EXPECT_EQ(engine->DropDelay, 34);
@@ -175,6 +187,7 @@ TEST_F(EngineState, NewGameSetsEveryField) {
     EXPECT_EQ(engine->DangerSoundTimer, 0);
     EXPECT_EQ(control->DirectionOnPressOnly, 0);
     EXPECT_EQ(engine->NewHighScorePlace, 5);
+    EXPECT_EQ(engine->NameInputLength, 0);
     EXPECT_EQ(engine->NewTopScoreShown, 0);
     EXPECT_EQ(engine->RedrawNeeded, 1);
     EXPECT_EQ(engine->WonGame, 0);
@@ -252,7 +265,7 @@ TEST_F(EngineState, GarbageRowsHaveHolesAndTheModesColours) {
 
 TEST_F(EngineState, BlockedSpawnEndsTheGameWithTheNewNextPieceDrawn) {
     StartGame(GameModeOriginal);
-    engine->Playfield[6][3] = 1;  // under every start shape
+    engine->Playfield[6][3] = 1;  // under the O piece at its start
     engine->NextPiece = PieceO;
     std::srand(9);
     const Uint8 after = engine->GetRandomPiece();
