@@ -88,16 +88,12 @@ TEST_F(PlayfieldDisplay, ShadowOnlyMoreThanFourRowsAboveTheLanding) {
         EXPECT_EQ(engine->PieceY, 14 - c.Height) << "restored";
         EXPECT_EQ(plain != shaded, c.Shadow) << c.Height << " rows above";
         if (!c.Shadow) continue;
-        // Every changed pixel lies in the two rows above the stack in columns 6 and 7.
-        for (int y = 0; y < WindowHeight; ++y)
-            for (int x = 0; x < WindowWidth; ++x) {
-                const bool inside = x >= CellScreenX(6) && x < CellScreenX(8) && y >= CellScreenY(16) && y < CellScreenY(18);
-                if (plain[y * WindowWidth + x] != shaded[y * WindowWidth + x]) {
-                    ASSERT_TRUE(inside) << "shadow pixel at " << x << "," << y;
-                }
-            }
-        EXPECT_NE(plain[(CellScreenY(16) + 16) * WindowWidth + CellScreenX(6) + 16],
-                  shaded[(CellScreenY(16) + 16) * WindowWidth + CellScreenX(6) + 16]);
+        // The shadow is the piece's shape in pale white boxes in the two rows above the stack.
+        engine->DisplayDropShadow = 0;
+        engine->DrawPlayfield(true);
+        for (int column : {6, 7})
+            for (int row : {16, 17}) visuals->DrawSprite(SpriteBoxWhite, CellScreenX(column), CellScreenY(row), 100);
+        EXPECT_EQ(Snapshot(), shaded) << c.Height << " rows above";
     }
 }
 
@@ -195,4 +191,73 @@ TEST_F(PlayfieldDisplay, EmptyCellsDarkenTheBackground) {
     visuals->DrawSprite(SpriteBoxBlack, CellScreenX(6), CellScreenY(9), 128);
     EXPECT_EQ(cell, PixelAt(visuals->ScreenSurface, CellScreenX(6) + 16, CellScreenY(9) + 16));
     EXPECT_NE(cell, background);
+}
+
+static std::vector<std::vector<Uint32>> Presented;
+static void KeepPresented(SDL_Surface*) { Presented.push_back(Snapshot()); }
+
+TEST_F(PlayfieldDisplay, BestScoreBlinksOverTheLastPictureBeforeTheNewOneIsDrawn) {
+    ClearWell();
+    PlacePiece(PieceO, 1, 5, 3);
+    engine->DrawPlayfield(true);  // the picture on show: score 0, the piece high up
+    PlacePiece(PieceO, 1, 5, 10);
+    engine->Playfield[2][18] = PieceS;
+    engine->Score = 5001;
+    Presented.clear();
+    testsupport::SetFlipObserver(KeepPresented);
+    engine->DrawPlayfield(true);
+    testsupport::SetFlipObserver(nullptr);
+    ASSERT_EQ(Presented.size(), 16u);
+
+    // The first blink: the old picture, with the label and the old best score in black.
+    engine->Score = 0;
+    engine->NewTopScoreShown = 0;
+    engine->Playfield[2][18] = CellEmpty;
+    PlacePiece(PieceO, 1, 5, 3);
+    engine->DrawPlayfield(true);
+    visuals->DrawTextOutlined(GameFont, "Hi-Score:", 0, 0, 0, 420, 110, JustifyLeft);
+    visuals->DrawTextOutlined(GameFont, "5000", 0, 0, 0, 420, 140, JustifyLeft);
+    EXPECT_TRUE(Snapshot() == Presented[0]) << "the blink starts over the picture last drawn";
+    visuals->DrawTextOutlined(GameFont, "Hi-Score:", 255, 255, 255, 420, 110, JustifyLeft);
+    visuals->DrawTextOutlined(GameFont, "5000", 255, 255, 255, 420, 140, JustifyLeft);
+    EXPECT_TRUE(Snapshot() == Presented[1]) << "and shows them in white again";
+}
+
+TEST_F(PlayfieldDisplay, WholePictureComposedByHand) {
+    ClearWell();
+    engine->Playfield[4][18] = PieceL;
+    engine->Score = 1234;
+    engine->Lines = 56;
+    engine->Level = 7;
+    engine->NextPiece = PieceO;
+    const std::vector<Uint32> drawn = Draw();
+
+    visuals->ClearScreen(0, 0, 0);
+    auto text = [](const char* s, Sint16 x, Sint16 y) {
+        visuals->DrawTextOutlined(GameFont, s, 255, 255, 255, x, y, JustifyLeft);
+    };
+    text("Hi-Score:", 420, 110);
+    text("5000", 420, 140);
+    text("Score:", 420, 190);
+    text("1234", 420, 220);
+    text("Lines:", 420, 290);
+    text("56", 520, 290);
+    text("Level:", 420, 350);
+    text("7", 520, 350);
+    for (int row = 0; row <= 19; ++row)
+        for (int column = 1; column <= 12; ++column) {
+            const bool wall = column == 1 || column == 12 || row == 19;
+            if (wall) visuals->DrawSprite(SpriteBoxBorder, CellScreenX(column), CellScreenY(row), 255);
+        }
+    visuals->DrawSprite(SpriteBoxYellow, CellScreenX(4), CellScreenY(18), 255);
+    // The next-piece frame: a wall ring, the O piece in the middle of its inside.
+    for (int q = 0; q < 4; ++q)
+        for (int p = 0; p < 6; ++p) {
+            const Sint16 x = static_cast<Sint16>(420 + 32 * p), y = static_cast<Sint16>(497 + 32 * q);
+            if (q == 0 || q == 3 || p == 0 || p == 5) visuals->DrawSprite(SpriteBoxBorder, x, y, 255);
+            else if (p == 2 || p == 3) visuals->DrawSprite(SpriteBoxBlue, x, y, 255);
+            else visuals->DrawSprite(SpriteBoxBlack, x, y, 128);
+        }
+    text("NEXT", 467, 480);
+    EXPECT_TRUE(Snapshot() == drawn);
 }
