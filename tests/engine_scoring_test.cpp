@@ -68,6 +68,35 @@ TEST_F(EngineScoring, FlashesAndLevelUpWaitOnTheClock) {
     EXPECT_EQ(engine->Level, 1);
 }
 
+// The centres of two cells of the full rows, in every presented frame.
+static std::vector<std::pair<Uint32, Uint32>> FlashPixels;
+static void KeepFlashPixels(SDL_Surface* screen) {
+    FlashPixels.push_back({PixelAt(screen, CellScreenX(2) + 16, CellScreenY(18) + 16),
+                           PixelAt(screen, CellScreenX(6) + 16, CellScreenY(17) + 16)});
+}
+
+TEST_F(EngineScoring, FullRowsFlashWhiteSevenTimesWithoutThePiece) {
+    PrepareClear(2);  // the I piece fills column 2 of rows 17 and 18
+    FlashPixels.clear();
+    testsupport::SetFlipObserver(KeepFlashPixels);
+    engine->LandPiece();
+    testsupport::SetFlipObserver(nullptr);
+    ASSERT_EQ(FlashPixels.size(), 14u + 2u);
+
+    auto boxPixel = [](Uint8 sprite, int column, int row) {
+        visuals->DrawSprite(sprite, CellScreenX(column), CellScreenY(row), 255);
+        return PixelAt(visuals->ScreenSurface, CellScreenX(column) + 16, CellScreenY(row) + 16);
+    };
+    const Uint32 white18 = boxPixel(SpriteBoxWhite, 2, 18), white17 = boxPixel(SpriteBoxWhite, 6, 17);
+    const Uint32 purple = boxPixel(SpriteBoxPurple, 2, 18), green = boxPixel(SpriteBoxGreen, 6, 17);
+    for (int flip = 0; flip < 14; ++flip) {
+        const bool on = flip % 2 == 0;
+        // White over the locked piece too: the falling piece is not drawn over the flash.
+        EXPECT_EQ(FlashPixels[flip].first, on ? white18 : purple) << "flip " << flip;
+        EXPECT_EQ(FlashPixels[flip].second, on ? white17 : green) << "flip " << flip;
+    }
+}
+
 TEST_F(EngineScoring, TwoFullRowsWithAPartialRowBetween) {
     ClearWell();
     FillRow(18, 1);
