@@ -47,21 +47,30 @@ TEST_F(GameOverScreen, PieceBlinksBleachedAndTheWordsGrow) {
     const int x = CellScreenX(6) + 16, y = CellScreenY(12) + 16;
     engine->DrawPlayfield(true);
     const Uint32 playing = PixelAt(visuals->ScreenSurface, x, y);
-    game->CurrentScreen = ScreenGameOver;
-    RunGameOverScreen();  // frame 1: without the piece
-    EXPECT_EQ(PixelAt(visuals->ScreenSurface, x, y), 0u);
-    for (int frame = 2; frame <= 5; ++frame) RunGameOverScreen();
-    const Uint32 bleached = PixelAt(visuals->ScreenSurface, x, y);
-    EXPECT_NE(bleached, 0u);
-    EXPECT_NE(bleached, playing);
-    visuals->DrawSprite(SpriteBoxBlue, CellScreenX(6), CellScreenY(12), 255);
     visuals->DrawSprite(SpriteBoxWhite, CellScreenX(6), CellScreenY(12), 128);
-    EXPECT_EQ(bleached, PixelAt(visuals->ScreenSurface, x, y));
+    const Uint32 bleached = PixelAt(visuals->ScreenSurface, x, y);
+    ASSERT_NE(bleached, playing);
+    ASSERT_NE(bleached, 0u);
 
-    for (int frame = 6; frame <= 95; ++frame) RunGameOverScreen();
-    const std::vector<Uint32> words = Snapshot();
+    game->CurrentScreen = ScreenGameOver;
+    const char* const words[] = {"G", "GA", "GAM", "GAME", "GAME ", "GAME O", "GAME OV", "GAME OVE", "GAME OVER"};
+    std::vector<std::vector<Uint32>> grown;
+    for (int frame = 1; frame <= 95; ++frame) {
+        RunGameOverScreen();
+        // Off on frames 1, 10, ..., 40, on (bleached) on 5, 15, ..., 45, and on from then.
+        if (frame <= 45 && (frame == 1 || frame % 5 == 0)) {
+            const bool shown = frame % 10 == 5;
+            EXPECT_EQ(PixelAt(visuals->ScreenSurface, x, y), shown ? bleached : 0u) << "frame " << frame;
+        }
+        if (frame >= 55 && frame % 5 == 0) grown.push_back(Snapshot());
+    }
+    EXPECT_EQ(PixelAt(visuals->ScreenSurface, x, y), bleached);
+
+    // One more letter every five frames, each text over the one before.
+    ASSERT_EQ(grown.size(), 9u);
     engine->DrawPlayfield(true);
-    for (const char* text : {"G", "GA", "GAM", "GAME", "GAME ", "GAME O", "GAME OV", "GAME OVE", "GAME OVER"})
-        visuals->DrawTextOutlined(GameFont, text, 255, 255, 255, 105, 300, JustifyLeft);
-    EXPECT_EQ(Snapshot(), words);
+    for (size_t i = 0; i < grown.size(); ++i) {
+        visuals->DrawTextOutlined(GameFont, words[i], 255, 255, 255, 105, 300, JustifyLeft);
+        EXPECT_TRUE(Snapshot() == grown[i]) << "frame " << 55 + 5 * i << ": " << words[i];
+    }
 }

@@ -129,10 +129,30 @@ TEST_F(PlayingScreen, PauseFreezesEverythingAndShowsItsTextsOverThePicture) {
 TEST_F(PlayingScreen, TheFrameRunsOnAfterTheGameEndedInIt) {
     // The time runs out in step 9; the redraw and the keys of the same frame still happen.
     engine->TimeRemaining = 1;
-    PlayFrame(Held(DirectionRight));
+    FrameInput rightAndW = Key('w');
+    rightAndW.Direction = DirectionRight;
+    PlayFrame(rightAndW);
     EXPECT_EQ(game->CurrentScreen, ScreenGameOver);
     EXPECT_EQ(engine->PieceX, 6);
-    EXPECT_EQ(testsupport::FlipCount(), 1);
+    EXPECT_EQ(testsupport::FlipCount(), 1) << "the move is drawn after the time ran out";
+    EXPECT_EQ(engine->WinKeyUsed, 1);
+    EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>{1000});
+
+    // A blocked spawn while down is held (step 4): the rising line of step 10 still comes.
+    StartGame(GameModeStravok);
+    ClearWell();
+    PlacePiece(PieceO, 1, 1, 15);  // on the floor in columns 2..3
+    engine->NextPiece = PieceO;
+    engine->Playfield[6][2] = 1;   // in the new piece's place, not under it
+    engine->IncomingLineTimer = 1;
+    engine->DropDelay = 1000;
+    PlayFrame(Held(DirectionDown));
+    EXPECT_EQ(game->CurrentScreen, ScreenGameOver);
+    EXPECT_EQ(CountOf(testsupport::SoundsPlayed(), SoundIncomingLine), 1);
+    EXPECT_EQ(engine->IncomingLineTimer, 360);
+    EXPECT_EQ(engine->Playfield[6][1], 1) << "the stack rose";
+    for (int row : {16, 17}) EXPECT_EQ(engine->Playfield[2][row], PieceO) << row;
+    EXPECT_GE(testsupport::FlipCount(), 1);
 }
 
 // The whole program: a game set up as the music-selection screen does, played from the keyboard
