@@ -15,7 +15,7 @@ import struct
 import modfile
 
 OUT_RATE = 44100
-PAULA_CLOCK = 3546895.0
+PERIOD_CLOCK = 3546895.0         # Hz that module periods divide
 RAMP = 96                        # samples for a volume change or a note end
 PAN = [0.25, 0.75, 0.70, 0.30]   # left..right place of channels 1..4
 SINE = [int(255 * math.sin(math.pi * i / 32)) for i in range(32)]
@@ -119,7 +119,7 @@ def render(samples, patterns, orders):
                         ch.vib_pos = (ch.vib_pos + ch.vib_speed) & 63
                 if not ch.voices or period <= 0:
                     continue
-                step = PAULA_CLOCK / period / OUT_RATE
+                step = PERIOD_CLOCK / period / OUT_RATE
                 gain_l = (1.0 - PAN[ci]) * 2.0
                 gain_r = PAN[ci] * 2.0
                 alive = []

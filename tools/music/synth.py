@@ -8,10 +8,11 @@ noise comes from a fixed-seed generator, so the bytes never change.
 
 import math
 
-# C-2 has period 428; the Amiga clock plays it at 3546895 / 428 samples/s.
-PAULA_CLOCK = 3546895.0
-RATE_C2 = PAULA_CLOCK / 428.0
-RATE_C3 = PAULA_CLOCK / 214.0
+# C-2 has period 428; module players divide a 3546895 Hz clock by the period, so C-2 plays at
+# 3546895 / 428 samples/s.
+PERIOD_CLOCK = 3546895.0
+RATE_C2 = PERIOD_CLOCK / 428.0
+RATE_C3 = PERIOD_CLOCK / 214.0
 MIDDLE_C = 261.6255653
 
 TONE_WAVES = ("pulse", "tri", "saw", "softsaw", "sine", "organ")
