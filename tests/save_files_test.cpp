@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -402,6 +403,38 @@ INSTANTIATE_TEST_SUITE_P(
                    "/home/.local/share/brikkastravok/"},
         FolderCase{"shared", "/cfg", "/dat", true, "/cfg/brikkastravok/", "/var-games/brikkastravok/"}),
     [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.Name); });
+
+// The shared folder is only for users who may write in it; anyone else keeps scores of their own.
+// Judged by this user's rights, so as root the check runs in a child that has become "nobody".
+TEST_F(SaveFiles, ASharedFolderThisUserMayNotWriteInFallsBackToTheUsersOwn) {
+    std::string shared = TempFolder + "/var-games/brikkastravok/";
+    std::string ownData = TempFolder + "/own-data";
+    ASSERT_EQ(system(("mkdir -p '" + shared + "' '" + ownData + "'").c_str()), 0);
+    SharedScoreFolder = shared.c_str();
+    setenv("XDG_DATA_HOME", ownData.c_str(), 1);
+    const std::string expected = ownData + "/brikkastravok/";
+    if (getuid() != 0) {
+        ASSERT_EQ(chmod(shared.c_str(), 0555), 0);
+        EXPECT_EQ(ScoreFolder(), expected);
+        chmod(shared.c_str(), 0755);
+        return;
+    }
+    // Reachable and writable for the child, except the shared folder (root's, mode 0755).
+    ASSERT_EQ(chmod(TempFolder.c_str(), 0755), 0);
+    ASSERT_EQ(chmod(ownData.c_str(), 0777), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (setegid(nobody) != 0 || seteuid(nobody) != 0) _exit(2);
+        _exit(ScoreFolder() == expected ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 2) << "could not become another user";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the shared folder was chosen without the right to write in it";
+}
 
 TEST_F(SaveFiles, AFolderThatCannotBeHadIsReportedAndNeitherReadNorWritten) {
     // Folders under a plain file cannot be created.
