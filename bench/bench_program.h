@@ -1,0 +1,12 @@
+// The real program, started once for all benchmarks: the window, fonts, pictures, buttons, tracks
+// and sounds exactly as the game has them, with save folders in a temporary folder.
+#pragma once
+
+// Starts the program (StartUp) with everything loaded; false with a message when it failed.
+bool StartBenchProgram();
+// Releases everything without saving.
+void StopBenchProgram();
+
+// A game in mid-play: garbage in the lower rows, a score and lines on the panel, the shadow on,
+// the piece high in the well, nothing waiting to be redrawn.
+void SetUpMidGame();

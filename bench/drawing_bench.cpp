@@ -1,0 +1,71 @@
+// The frame costs: a full playing-screen redraw, an idle playing frame, one fade frame, a line of
+// outlined text. Each runs on the real window surface and presents through SDL_Flip as the game.
+#include <benchmark/benchmark.h>
+
+#include "app/game.h"
+#include "bench/bench_program.h"
+#include "engine/brikka_engine.h"
+#include "presentation/visuals.h"
+#include "screens/screens.h"
+
+// Repetitions give a median over runs rather than one mean.
+enum { Repetitions = 15 };
+
+// DrawPlayfield(true) and the flip, as the playing screen does on a changed frame.
+static void BM_PlayfieldRedraw(benchmark::State& state) {
+    SetUpMidGame();
+    for (auto _ : state) {
+        engine->DrawPlayfield(true);
+        SDL_Flip(visuals->ScreenSurface);
+    }
+}
+BENCHMARK(BM_PlayfieldRedraw)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->DisplayAggregatesOnly();
+
+// RunPlayingScreen on a frame where nothing changes: no input, gravity still counting down.
+static void BM_IdlePlayingFrame(benchmark::State& state) {
+    SetUpMidGame();
+    engine->GameMode = GameModeOriginal;  // no clock to run out
+    for (auto _ : state) {
+        engine->DropDelay = 40;  // keeps every frame short of a gravity step
+        RunPlayingScreen();
+    }
+    if (engine->RedrawNeeded || game->CurrentScreen != ScreenPlaying) state.SkipWithError("the frame was not idle");
+}
+BENCHMARK(BM_IdlePlayingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->DisplayAggregatesOnly();
+
+// One fade frame as both fades draw it: the snapshot copied back, the 2,916-tile pass, the flip.
+static void BM_FadeFrame(benchmark::State& state) {
+    SetUpMidGame();
+    engine->DrawPlayfield(true);
+    SDL_Surface* snapshot = SDL_ConvertSurface(visuals->ScreenSurface, visuals->ScreenSurface->format, 0);
+    Uint8 alpha = 0;
+    for (auto _ : state) {
+        SDL_BlitSurface(snapshot, nullptr, visuals->ScreenSurface, nullptr);
+        visuals->DrawFadeTiles(alpha);
+        SDL_Flip(visuals->ScreenSurface);
+        alpha = static_cast<Uint8>(alpha + 50);
+    }
+    SDL_FreeSurface(snapshot);
+}
+BENCHMARK(BM_FadeFrame)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->DisplayAggregatesOnly();
+
+// The whole FadeOut (snapshot, six frames); the counter gives the time per presented frame.
+static void BM_FadeOutWhole(benchmark::State& state) {
+    SetUpMidGame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine->DrawPlayfield(true);
+        state.ResumeTiming();
+        visuals->FadeOut();
+    }
+    state.counters["per_frame_ms"] =
+        benchmark::Counter(6.0 * state.iterations() / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FadeOutWhole)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
+
+// A 20-character line in the game font with its 49-blit outline, left-justified.
+static void BM_TextOutlined20(benchmark::State& state) {
+    const char* text = "Press [SPACE] ToPlay";  // 20 characters
+    for (auto _ : state) visuals->DrawTextOutlined(GameFont, text, 255, 255, 255, 30, 320, JustifyLeft);
+}
+BENCHMARK(BM_TextOutlined20)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->DisplayAggregatesOnly();
