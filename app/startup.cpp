@@ -64,6 +64,9 @@ int StartUp() {
         return -1;
     }
     printf("SDL (everything) initialized...\n");
+    // The game sets no SDL timer, and SDL 1.2 runs a thread for them that wakes every
+    // millisecond (about 2 % of a core on an idle menu). Ticks and delays work without it.
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
 
     visuals = new Visuals();
     game = new Game();
