@@ -7,19 +7,15 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/pixels.h"
+
 namespace {
 
-struct Rgb {
-    Uint8 R, G, B;
-    bool operator==(const Rgb& o) const { return R == o.R && G == o.G && B == o.B; }
-    bool operator!=(const Rgb& o) const { return !(*this == o); }
-};
-
-void PrintTo(const Rgb& c, std::ostream* os) { *os << '(' << int(c.R) << ',' << int(c.G) << ',' << int(c.B) << ')'; }
+using testsupport::PixelAt;
+using testsupport::Rgb;
 
 const Rgb NoKey = {1, 2, 3};  // never a key; marks the pictures drawn without one
 const Rgb KeyGreen = {0, 255, 0};
@@ -61,20 +57,6 @@ SDL_Surface* Load(const std::string& file) {
     std::string path = PathOf(file);
     if (file.size() > 4 && file.compare(file.size() - 4, 4, ".bmp") == 0) return SDL_LoadBMP(path.c_str());
     return IMG_Load(path.c_str());
-}
-
-Rgb PixelAt(SDL_Surface* s, int x, int y) {
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-    Uint32 value = 0;
-    switch (s->format->BytesPerPixel) {
-        case 1: value = *p; break;
-        case 2: value = *reinterpret_cast<const Uint16*>(p); break;
-        case 3: value = p[0] | p[1] << 8 | p[2] << 16; break;
-        default: value = *reinterpret_cast<const Uint32*>(p); break;
-    }
-    Rgb c;
-    SDL_GetRGB(value, s->format, &c.R, &c.G, &c.B);
-    return c;
 }
 
 // Palette entries that pixels actually use and that equal the colour.

@@ -16,48 +16,26 @@
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
 #include "screens/screens.h"
+#include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/quiet_input.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-struct Rgb {
-    Uint8 R, G, B;
-};
+using testsupport::Rgb;
 const Rgb Yellow = {255, 255, 0}, Red = {255, 0, 0};
-
-bool IsColour(int x, int y, Rgb c) {
-    SDL_Surface* s = visuals->ScreenSurface;
-    const Uint32 pixel = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
-    Uint8 r, g, b;
-    SDL_GetRGB(pixel, s->format, &r, &g, &b);
-    return r == c.R && g == c.G && b == c.B;
-}
 
 int CountColour(int y0, int y1, Rgb c) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = 0; x < WindowWidth; ++x) n += IsColour(x, y, c);
+        for (int x = 0; x < WindowWidth; ++x) n += testsupport::PixelAt(visuals->ScreenSurface, x, y) == c;
     return n;
 }
 
 // True when the solid face of the outlined text, left-justified at (x, y), is on the window.
 bool FaceShown(const char* text, int x, int y, Rgb c) {
-    SDL_Color colour = {c.R, c.G, c.B, 0};
-    SDL_Surface* image = TTF_RenderText_Blended(visuals->Fonts[GameFont], text, colour);
-    if (!image) return false;
-    int solid = 0, matching = 0;
-    for (int iy = 0; iy < image->h; ++iy)
-        for (int ix = 0; ix < image->w; ++ix) {
-            Uint32 p = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(image->pixels) + iy * image->pitch + ix * 4);
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(p, image->format, &r, &g, &b, &a);
-            if (a != 255) continue;
-            ++solid;
-            matching += IsColour(x + ix, y + iy, c);
-        }
-    SDL_FreeSurface(image);
-    return solid > 0 && matching == solid;
+    return testsupport::FaceShown(visuals->ScreenSurface, visuals->Fonts[GameFont], text, x, y, c);
 }
 
 int RowTop(int place) { return 170 + 80 * place; }
@@ -72,25 +50,14 @@ protected:
         game->MenuCursor = 1;
         game->ScreenDrawn = 0;
         engine->HighScoreBlinkTimer = 3;  // away from the redraws at 0 and 11
-        Quiet();
+        testsupport::QuietInput();
         testsupport::ResetRecorders();
-    }
-
-    static void Quiet() {
-        for (int slot = 0; slot < SlotCount; ++slot) {
-            control->Direction[slot] = DirectionNone;
-            control->Button1[slot] = 0;
-            control->Button2[slot] = 0;
-        }
-        control->KeyChar = 0;
-        control->MouseX = -1000;
-        control->MouseY = -1000;
     }
 
     // One frame with the input as set, then quiet input again.
     static void Frame() {
         RunHighScoresScreen();
-        Quiet();
+        testsupport::QuietInput();
     }
 
     // The screen drawn and settled, with the mode, cursor and levels given.

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_mixer.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,33 +15,16 @@
 #include "input/control.h"
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
+#include "tests/support/media_setup.h"
+#include "tests/support/pixels.h"
+#include "tests/support/quiet_input.h"
 #include "tests/support/test_support.h"
 
 namespace mediatest {
 
-struct Rgb {
-    Uint8 R, G, B;
-    bool operator==(const Rgb& o) const { return R == o.R && G == o.G && B == o.B; }
-    bool operator!=(const Rgb& o) const { return !(*this == o); }
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-    return out << '(' << int(c.R) << ',' << int(c.G) << ',' << int(c.B) << ')';
-}
-
-inline Rgb PixelAt(SDL_Surface* s, int x, int y) {
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-    Uint32 value = 0;
-    switch (s->format->BytesPerPixel) {
-        case 1: value = *p; break;
-        case 2: value = *reinterpret_cast<const Uint16*>(p); break;
-        case 3: value = p[0] | p[1] << 8 | p[2] << 16; break;
-        default: value = *reinterpret_cast<const Uint32*>(p); break;
-    }
-    Rgb c;
-    SDL_GetRGB(value, s->format, &c.R, &c.G, &c.B);
-    return c;
-}
+using testsupport::PixelAt;
+using testsupport::QuietInput;
+using testsupport::Rgb;
 
 inline Rgb ScreenPixel(int x, int y) { return PixelAt(visuals->ScreenSurface, x, y); }
 
@@ -155,42 +136,16 @@ public:
 class MediaTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
-        visuals = new Visuals();
-        game = new Game();
-        control = new Control();
-        audio = new Audio();
+        testsupport::CreateMediaObjects();
         buttons = new Buttons();
-        visuals->ScreenSurface = SDL_SetVideoMode(WindowWidth, WindowHeight, 0, 0);
-        TTF_Init();
-        visuals->Fonts[ScreenFont] = TTF_OpenFont("data/fonts/Rovire_Screen_Font.font", 38);
-        visuals->Fonts[GameFont] = TTF_OpenFont("data/fonts/Game_Font.font", 33);
-        Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 512);
-        Mix_AllocateChannels(MixingChannels);
+        testsupport::OpenMedia(false);
     }
     static void TearDownTestSuite() {
         if (!visuals) return;
         buttons->FreeButtons();
-        visuals->FreeSprites();
-        audio->FreeSounds();
-        Mix_AllocateChannels(0);
-        audio->FreeMusic();
-        Mix_CloseAudio();
-        for (TTF_Font*& font : visuals->Fonts) {
-            if (font) TTF_CloseFont(font);
-            font = nullptr;
-        }
-        TTF_Quit();
-        SDL_Quit();
-        delete visuals;
-        delete game;
-        delete control;
-        delete audio;
+        testsupport::CloseMedia();
+        testsupport::DeleteMediaObjects();
         delete buttons;
-        visuals = nullptr;
-        game = nullptr;
-        control = nullptr;
-        audio = nullptr;
         buttons = nullptr;
     }
     void SetUp() override {
@@ -205,17 +160,6 @@ protected:
         visuals->ClearScreen(0, 0, 0);
     }
     void TearDown() override { testsupport::SetFlipObserver(nullptr); }
-
-    static void QuietInput() {
-        for (int slot = 0; slot < SlotCount; ++slot) {
-            control->Button1[slot] = 0;
-            control->Button2[slot] = 0;
-            control->Direction[slot] = DirectionNone;
-        }
-        control->KeyChar = 0;
-        control->MouseX = -1000;
-        control->MouseY = -1000;
-    }
 };
 
 }  // namespace mediatest

@@ -18,7 +18,9 @@
 #include "presentation/visuals.h"
 #include "screens/screens.h"
 #include "tests/support/fake_devices.h"
+#include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/quiet_input.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -40,25 +42,10 @@ void RecordFlip(SDL_Surface*) { Flips.push_back(testsupport::Now()); }
 
 // True when every solid pixel of the yellow face of the text, centred at y, is on the window.
 bool CentredFaceShown(const char* text, int y) {
-    SDL_Color yellow = {255, 255, 0, 0};
-    SDL_Surface* face = TTF_RenderText_Blended(visuals->Fonts[GameFont], text, yellow);
-    if (!face) return false;
     int w = 0, h = 0;
     TTF_SizeText(visuals->Fonts[GameFont], text, &w, &h);
-    SDL_Surface* screen = visuals->ScreenSurface;
-    int solid = 0, shown = 0;
-    for (int iy = 0; iy < face->h; ++iy)
-        for (int ix = 0; ix < face->w; ++ix) {
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(static_cast<Uint32*>(face->pixels)[iy * face->pitch / 4 + ix], face->format, &r, &g, &b, &a);
-            if (a != 255) continue;
-            ++solid;
-            Uint32 p = static_cast<Uint32*>(screen->pixels)[(y + iy) * screen->pitch / 4 + (WindowWidth - w) / 2 + ix];
-            SDL_GetRGB(p, screen->format, &r, &g, &b);
-            shown += r == 255 && g == 255 && b == 0;
-        }
-    SDL_FreeSurface(face);
-    return solid > 0 && shown == solid;
+    return testsupport::FaceShown(visuals->ScreenSurface, visuals->Fonts[GameFont], text, (WindowWidth - w) / 2, y,
+                                  {255, 255, 0});
 }
 
 class NameEntryScreen : public ProgramFixture {
@@ -82,26 +69,15 @@ protected:
         game->CurrentScreen = ScreenNameEntry;
         game->MenuCursor = 1;
         game->ScreenDrawn = 0;
-        Quiet();
+        testsupport::QuietInput();
         testsupport::ResetRecorders();
-    }
-
-    static void Quiet() {
-        for (int slot = 0; slot < SlotCount; ++slot) {
-            control->Direction[slot] = DirectionNone;
-            control->Button1[slot] = 0;
-            control->Button2[slot] = 0;
-        }
-        control->KeyChar = 0;
-        control->MouseX = -1000;
-        control->MouseY = -1000;
     }
 
     // One frame with this character from the input, as PollInput reports it ('<' Backspace).
     static void Type(char c) {
         control->KeyChar = static_cast<Uint8>(c);
         RunNameEntryScreen();
-        Quiet();
+        testsupport::QuietInput();
     }
 };
 
@@ -153,7 +129,7 @@ TEST_F(NameEntryScreen, EnterLeavesThroughTheButtonForTheTables) {
         int frames = 0;
         while (game->CurrentScreen == ScreenNameEntry && frames < 30) {
             RunNameEntryScreen();
-            Quiet();
+            testsupport::QuietInput();
             ++frames;
         }
         testsupport::SetFlipObserver(nullptr);

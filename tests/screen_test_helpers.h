@@ -13,37 +13,18 @@
 #include "app/game.h"
 #include "input/control.h"
 #include "presentation/visuals.h"
+#include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/quiet_input.h"
 #include "tests/support/test_support.h"
 
 namespace screentest {
 
-struct Rgb {
-    Uint8 R, G, B;
-    bool operator==(const Rgb& o) const { return R == o.R && G == o.G && B == o.B; }
-};
+using testsupport::PixelAt;
+using testsupport::QuietInput;
+using testsupport::Rgb;
 
-inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
-    return out << '(' << int(c.R) << ',' << int(c.G) << ',' << int(c.B) << ')';
-}
-
-inline Rgb PixelOf(SDL_Surface* s, int x, int y) {
-    SDL_LockSurface(s);
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-    Uint32 value = 0;
-    switch (s->format->BytesPerPixel) {
-        case 1: value = *p; break;
-        case 2: value = *reinterpret_cast<const Uint16*>(p); break;
-        case 3: value = p[0] | p[1] << 8 | p[2] << 16; break;
-        default: value = *reinterpret_cast<const Uint32*>(p); break;
-    }
-    SDL_UnlockSurface(s);
-    Rgb c;
-    SDL_GetRGB(value, s->format, &c.R, &c.G, &c.B);
-    return c;
-}
-
-inline Rgb ScreenPixel(int x, int y) { return PixelOf(visuals->ScreenSurface, x, y); }
+inline Rgb ScreenPixel(int x, int y) { return PixelAt(visuals->ScreenSurface, x, y); }
 
 // Pixels of exactly this colour in the window rectangle [x0, x1) x [y0, y1). The faces of
 // outlined text are drawn in their exact colour, so a count above 0 shows that a text is there.
@@ -58,18 +39,6 @@ inline int CountColour(int x0, int y0, int x1, int y1, Rgb colour) {
 const Rgb Yellow = {255, 255, 0};
 const Rgb White = {255, 255, 255};
 const Rgb Green = {0, 255, 0};
-
-// No direction, no button, no character, the pointer far from every zone.
-inline void QuietInput() {
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        control->Direction[slot] = DirectionNone;
-        control->Button1[slot] = 0;
-        control->Button2[slot] = 0;
-    }
-    control->KeyChar = 0;
-    control->MouseX = -1000;
-    control->MouseY = -1000;
-}
 
 // One frame of handler with the input as set, then quiet input for the next frame.
 inline void Frame(void (*handler)()) {

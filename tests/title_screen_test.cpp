@@ -88,7 +88,7 @@ TEST_F(TitleScreen, ButtonsAndMarkersSitInTheirSlots) {
             Uint32 key = b.Picture->format->colorkey;
             int compared = 0;
             for (int px = 4; px < b.Picture->w - 4; px += 9) {
-                Rgb pic = PixelOf(b.Picture, px, py);
+                Rgb pic = PixelAt(b.Picture, px, py);
                 Rgb keyColour;
                 SDL_GetRGB(key, b.Picture->format, &keyColour.R, &keyColour.G, &keyColour.B);
                 if ((b.Picture->flags & SDL_SRCCOLORKEY) && pic == keyColour) continue;

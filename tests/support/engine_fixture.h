@@ -19,6 +19,8 @@
 #include "input/control.h"
 #include "presentation/visuals.h"
 #include "screens/screens.h"
+#include "tests/support/media_setup.h"
+#include "tests/support/pixels.h"
 #include "tests/support/test_support.h"
 
 namespace enginetest {
@@ -66,10 +68,8 @@ inline FrameInput Key(Uint8 c) {
 
 inline long CountOf(const std::vector<int>& ids, int id) { return std::count(ids.begin(), ids.end(), id); }
 
-inline Uint32 PixelAt(SDL_Surface* s, int x, int y) {
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-    return *reinterpret_cast<const Uint32*>(p);
-}
+// The raw value of a pixel, to compare whole frames.
+inline Uint32 PixelAt(SDL_Surface* s, int x, int y) { return testsupport::PixelValue(s, x, y); }
 
 // A copy of what the window surface holds now.
 inline std::vector<Uint32> Snapshot() {
@@ -86,46 +86,17 @@ inline std::vector<Uint32> Snapshot() {
 class EngineTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        StartError.clear();
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) StartError = SDL_GetError();
-        visuals = new Visuals();
-        game = new Game();
-        control = new Control();
-        audio = new Audio();
+        testsupport::CreateMediaObjects();
         engine = new Brikka_EnginE();
-        visuals->ScreenSurface = SDL_SetVideoMode(WindowWidth, WindowHeight, 0, 0);
-        if (!visuals->ScreenSurface) StartError += std::string(" video mode: ") + SDL_GetError();
-        TTF_Init();
-        visuals->Fonts[ScreenFont] = TTF_OpenFont("data/fonts/Rovire_Screen_Font.font", 38);
-        visuals->Fonts[GameFont] = TTF_OpenFont("data/fonts/Game_Font.font", 33);
-        SpritesLoaded = visuals->ScreenSurface && visuals->LoadSprites() == 1;
-        Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 512);
-        audio->LoadMusic();
-        Mix_AllocateChannels(MixingChannels);
-        audio->LoadSounds();
+        const testsupport::MediaOpened opened = testsupport::OpenMedia(true);
+        StartError = opened.Error;
+        SpritesLoaded = opened.SpritesLoaded;
     }
 
     static void TearDownTestSuite() {
-        visuals->FreeSprites();
-        audio->FreeSounds();
-        Mix_AllocateChannels(0);
-        audio->FreeMusic();
-        Mix_CloseAudio();
-        for (TTF_Font*& font : visuals->Fonts) {
-            if (font) TTF_CloseFont(font);
-            font = nullptr;
-        }
-        TTF_Quit();
-        SDL_Quit();
-        delete visuals;
-        delete game;
-        delete control;
-        delete audio;
+        testsupport::CloseMedia();
+        testsupport::DeleteMediaObjects();
         delete engine;
-        visuals = nullptr;
-        game = nullptr;
-        control = nullptr;
-        audio = nullptr;
         engine = nullptr;
     }
 
