@@ -96,6 +96,9 @@ void ReadHighScores(std::istream& in) {
             char* field = engine->HighScoreNames[mode][place];
             strncpy(field, name.c_str(), HighScoreNameSize - 1);
             field[HighScoreNameSize - 1] = '\0';
+            // Nor a carriage return at its end: written back it would read as a Windows line
+            // end, and the name would lose one on every save.
+            for (size_t n = strlen(field); n > 0 && field[n - 1] == '\r'; --n) field[n - 1] = '\0';
 
             long long level = ParseNumber(NextLine(in));
             long long lines = ParseNumber(NextLine(in));
