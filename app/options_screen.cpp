@@ -65,8 +65,6 @@ const OptionsClickZone OptionsClickZones[OptionsClickZoneCount] = {
     {543, 584},  // OptionsRowSoundVolume
 };
 
-enum { BackMarkMargin = 150, RowMarkMargin = 1 };
-
 static void DrawRule(Sint16 y) { visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, y, JustifyCenter); }
 
 static void DrawYellow(const char* text, Sint16 x, Sint16 y, Uint8 justify) {
@@ -114,16 +112,10 @@ static void DrawOptionsScreen() {
 
     buttons->DrawButton(ButtonBack, OptionsRowBack, 0, OptionsRows[OptionsRowBack].Y, 200, 1);
 
-    if (game->MenuCursor < OptionsRowBack) {
-        Sint16 y = OptionsRows[game->MenuCursor].Y;
-        DrawYellow("<=", RowMarkMargin, y, JustifyLeft);
-        DrawYellow("=>", RowMarkMargin, y, JustifyRight);
-    } else if (game->MenuCursor == OptionsRowBack) {
-        // Pointing in at the button.
-        Sint16 y = OptionsRows[OptionsRowBack].Y;
-        DrawYellow("=>", BackMarkMargin, y, JustifyLeft);
-        DrawYellow("<=", BackMarkMargin, y, JustifyRight);
-    }
+    if (game->MenuCursor < OptionsRowBack)
+        DrawPagingMarks(OptionsRows[game->MenuCursor].Y);
+    else if (game->MenuCursor == OptionsRowBack)
+        DrawButtonMarks(OptionsRows[OptionsRowBack].Y);
 }
 
 // One step of the row's setting; the Back row has none.
@@ -199,10 +191,6 @@ void RunOptionsScreen() {
     HandleClick();
 
     if (buttons->ProcessButton(ButtonBack) == 1) {
-        game->ScreenDrawn = 0;
-        visuals->FadeOut();
-        buttons->ResetButtons();
-        game->CurrentScreen = ScreenTitle;
-        game->MenuCursor = 0;
+        LeaveMenuScreen(ScreenTitle, 0);
     }
 }

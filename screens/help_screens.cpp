@@ -21,16 +21,13 @@ static const HelpText HowToPlayText = {"HOW TO PLAY", HowToPlayLines, HowToPlayL
                                        HowToPlayPageCount};
 static const HelpText HistoryText = {"HISTORY", HistoryLines, HistoryLineCount, HistoryPages, HistoryPageCount};
 
-enum { HelpBackSlot = 1, HelpFirstRowY = 56, HelpRowSpacing = 40, HelpBackY = 596 };
+enum { HelpBackSlot = 1, HelpFirstRowY = 56, HelpRowSpacing = 40, HelpBackY = BottomButtonY };
 
 static void DrawHelpScreen(const HelpText& help) {
     DrawMenuBackdrop();
     visuals->DrawTextOutlined(GameFont, help.Title, 255, 255, 0, 0, 2, JustifyCenter);
     visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, 16, JustifyCenter);
-    if (game->MenuCursor == HelpBackSlot) {
-        visuals->DrawTextOutlined(GameFont, "=>", 255, 255, 0, 150, HelpBackY, JustifyLeft);
-        visuals->DrawTextOutlined(GameFont, "<=", 255, 255, 0, 150, HelpBackY, JustifyRight);
-    }
+    if (game->MenuCursor == HelpBackSlot) DrawBottomButtonMarks();
     // A page ends early only at the end of the text.
     for (int r = 0; r < HelpRowsPerPage; ++r) {
         int line = game->HelpFirstLine + r;
@@ -60,11 +57,7 @@ static void RunHelpScreen(const HelpText& help) {
 
     if (buttons->ProcessButton(ButtonBack) == 1) {
         // The title music has played all along and goes on.
-        game->ScreenDrawn = 0;
-        visuals->FadeOut();
-        buttons->ResetButtons();
-        game->CurrentScreen = ScreenTitle;
-        game->MenuCursor = 0;
+        LeaveMenuScreen(ScreenTitle, 0);
     }
 }
 

@@ -76,15 +76,12 @@ static void DrawHighScoresScreen() {
             }
         }
     }
-    if (game->MenuCursor == 0) {
-        visuals->DrawTextOutlined(GameFont, "<=", 255, 255, 0, 1, 60, JustifyLeft);
-        visuals->DrawTextOutlined(GameFont, "=>", 255, 255, 0, 1, 60, JustifyRight);
-    } else if (game->MenuCursor == 1) {
-        visuals->DrawTextOutlined(GameFont, "=>", 255, 255, 0, 150, 596, JustifyLeft);
-        visuals->DrawTextOutlined(GameFont, "<=", 255, 255, 0, 150, 596, JustifyRight);
-    }
+    if (game->MenuCursor == 0)
+        DrawPagingMarks(60);
+    else if (game->MenuCursor == 1)
+        DrawBottomButtonMarks();
     visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, 555, JustifyCenter);
-    buttons->DrawButton(ButtonBack, 1, 0, 596, 200, 1);
+    buttons->DrawButton(ButtonBack, 1, 0, BottomButtonY, 200, 1);
     SDL_Flip(visuals->ScreenSurface);
     game->ScreenDrawn = 1;
 }
@@ -137,11 +134,6 @@ void RunHighScoresScreen() {
     }
 
     if (buttons->ProcessButton(ButtonBack) == 1) {
-        game->ScreenDrawn = 0;
-        visuals->FadeOut();
-        buttons->ResetButtons();
-        audio->PlayMusic(MusicTitle, -1);
-        game->CurrentScreen = ScreenTitle;
-        game->MenuCursor = 0;
+        LeaveMenuScreen(ScreenTitle, 0, MusicTitle);
     }
 }

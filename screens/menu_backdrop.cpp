@@ -1,13 +1,39 @@
 #include "screens/menu_backdrop.h"
 
+#include "app/game.h"
+#include "audio/audio.h"
 #include "engine/brikka_engine.h"
+#include "presentation/buttons.h"
 #include "presentation/visuals.h"
 
 const char* const MenuRule = "__________________________________";
+
+enum { ButtonMarkMargin = 150, PagingMarkMargin = 1 };
 
 void DrawMenuBackdrop() {
     if (engine->BackgroundOff == 0)
         SDL_BlitSurface(visuals->MenuBackground, nullptr, visuals->ScreenSurface, nullptr);
     else
         visuals->ClearScreen(0, 0, 0);
+}
+
+void DrawButtonMarks(Sint16 y) {
+    visuals->DrawTextOutlined(GameFont, "=>", 255, 255, 0, ButtonMarkMargin, y, JustifyLeft);
+    visuals->DrawTextOutlined(GameFont, "<=", 255, 255, 0, ButtonMarkMargin, y, JustifyRight);
+}
+
+void DrawBottomButtonMarks() { DrawButtonMarks(BottomButtonY); }
+
+void DrawPagingMarks(Sint16 y) {
+    visuals->DrawTextOutlined(GameFont, "<=", 255, 255, 0, PagingMarkMargin, y, JustifyLeft);
+    visuals->DrawTextOutlined(GameFont, "=>", 255, 255, 0, PagingMarkMargin, y, JustifyRight);
+}
+
+void LeaveMenuScreen(Uint8 next, Uint8 cursor, Sint16 music) {
+    game->ScreenDrawn = 0;
+    visuals->FadeOut();
+    buttons->ResetButtons();
+    if (music >= 0) audio->PlayMusic(static_cast<Uint8>(music), -1);
+    game->CurrentScreen = next;
+    game->MenuCursor = cursor;
 }

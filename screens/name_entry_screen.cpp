@@ -38,11 +38,8 @@ static void DrawNameEntryScreen() {
     for (const ScreenText& text : NameEntryTexts) DrawScreenText(text);
     if (const char* name = NameBeingEntered())
         visuals->DrawTextOutlined(GameFont, name, 255, 255, 0, 0, 330, JustifyCenter);
-    if (game->MenuCursor == 1) {
-        visuals->DrawTextOutlined(GameFont, "=>", 255, 255, 0, 150, 596, JustifyLeft);
-        visuals->DrawTextOutlined(GameFont, "<=", 255, 255, 0, 150, 596, JustifyRight);
-    }
-    buttons->DrawButton(ButtonExit, 1, 0, 596, 200, 1);
+    if (game->MenuCursor == 1) DrawBottomButtonMarks();
+    buttons->DrawButton(ButtonExit, 1, 0, BottomButtonY, 200, 1);
     SDL_Flip(visuals->ScreenSurface);
     game->ScreenDrawn = 1;
 }
@@ -76,11 +73,6 @@ void RunNameEntryScreen() {
 
     if (buttons->ProcessButton(ButtonExit) == 1) {
         SDL_Delay(LeavePauseMs);
-        game->ScreenDrawn = 0;
-        visuals->FadeOut();
-        buttons->ResetButtons();
-        audio->PlayMusic(MusicHighScores, -1);
-        game->CurrentScreen = ScreenHighScores;
-        game->MenuCursor = 1;
+        LeaveMenuScreen(ScreenHighScores, 1, MusicHighScores);
     }
 }

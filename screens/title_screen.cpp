@@ -8,6 +8,7 @@
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
 #include "screens/maker_texts.h"
+#include "screens/menu_backdrop.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 
@@ -64,11 +65,8 @@ void DrawTitlePicture(bool withMenu) {
     if (withMenu) {
         for (Uint8 id = 0; id < TitleButtonCount; ++id)
             buttons->DrawButton(id, id, 0, static_cast<Sint16>(TitleButtonTop + TitleButtonSpacing * id), 200, 1);
-        if (game->MenuCursor < TitleButtonCount) {
-            Sint16 y = static_cast<Sint16>(TitleButtonTop + TitleButtonSpacing * game->MenuCursor);
-            visuals->DrawTextOutlined(GameFont, "=>", 255, 255, 0, 150, y, JustifyLeft);
-            visuals->DrawTextOutlined(GameFont, "<=", 255, 255, 0, 150, y, JustifyRight);
-        }
+        if (game->MenuCursor < TitleButtonCount)
+            DrawButtonMarks(static_cast<Sint16>(TitleButtonTop + TitleButtonSpacing * game->MenuCursor));
     }
 
     for (int i = TitleFooterFirst; i < TitleTextCount; ++i) DrawScreenText(TitleTexts[i]);
@@ -80,16 +78,11 @@ static void CompleteTitleChoice(Uint8 id) {
         game->QuitRequested = 1;
         return;
     }
-    game->ScreenDrawn = 0;
-    visuals->FadeOut();
-    buttons->ResetButtons();
-    if (choice.Music >= 0) audio->PlayMusic(static_cast<Uint8>(choice.Music), -1);
-    game->CurrentScreen = choice.NextScreen;
+    LeaveMenuScreen(choice.NextScreen, choice.NextCursor, choice.Music);
     if (choice.OpensHelp) {
         game->HelpFirstLine = 0;
         game->HelpPage = 0;
     }
-    game->MenuCursor = choice.NextCursor;
 }
 
 void RunTitleScreen() {
