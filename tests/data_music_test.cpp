@@ -7,10 +7,11 @@
 #include <SDL_mixer.h>
 
 #include <cctype>
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/support/data_file_checks.h"
 
 namespace {
 
@@ -45,30 +46,9 @@ void PrintTo(const Track& t, std::ostream* os) { *os << t.File; }
 
 std::string PathOf(const Track& t) { return std::string("data/music/") + t.File; }
 
-std::vector<unsigned char> ReadFile(const std::string& path) {
-    std::vector<unsigned char> bytes;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        unsigned char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-        std::fclose(f);
-    }
-    return bytes;
-}
-
 unsigned Be16(const std::vector<unsigned char>& b, size_t at) { return b[at] << 8 | b[at + 1]; }
 
-class DataMusic : public ::testing::TestWithParam<Track> {
-protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 512), 0) << Mix_GetError();
-    }
-    static void TearDownTestSuite() {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-};
+using DataMusic = testsupport::MixerOnlyTest<Track>;
 
 TEST_P(DataMusic, LoadsWithTheGamesMixerAsItsKind) {
     const Track& t = GetParam();
@@ -80,7 +60,7 @@ TEST_P(DataMusic, LoadsWithTheGamesMixerAsItsKind) {
 
 TEST_P(DataMusic, IsWellFormed) {
     const Track& t = GetParam();
-    std::vector<unsigned char> b = ReadFile(PathOf(t));
+    std::vector<unsigned char> b = testsupport::FileBytes(PathOf(t));
     if (!t.Module) {
         ASSERT_GE(b.size(), 4u) << PathOf(t);
         EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "OggS");

@@ -7,10 +7,11 @@
 #include <SDL_mixer.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/support/data_file_checks.h"
 
 namespace {
 
@@ -38,17 +39,6 @@ static_assert(sizeof(kSoundFiles) / sizeof(kSoundFiles[0]) == 11, "eleven sounds
 void PrintTo(const SoundFile& s, std::ostream* os) { *os << s.Name; }
 
 std::string PathOf(const SoundFile& s) { return std::string("data/sounds/") + s.Name + ".wav"; }
-
-std::vector<unsigned char> ReadFile(const std::string& path) {
-    std::vector<unsigned char> bytes;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        unsigned char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-        std::fclose(f);
-    }
-    return bytes;
-}
 
 uint32_t Le32(const std::vector<unsigned char>& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
@@ -87,21 +77,11 @@ WaveHeader ParseWave(const std::vector<unsigned char>& b) {
     return h;
 }
 
-class DataSounds : public ::testing::TestWithParam<SoundFile> {
-protected:
-    static void SetUpTestSuite() {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 512), 0) << Mix_GetError();
-    }
-    static void TearDownTestSuite() {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-};
+using DataSounds = testsupport::MixerOnlyTest<SoundFile>;
 
 TEST_P(DataSounds, IsInTheMixerFormatAndShortEnough) {
     const SoundFile& s = GetParam();
-    std::vector<unsigned char> bytes = ReadFile(PathOf(s));
+    std::vector<unsigned char> bytes = testsupport::FileBytes(PathOf(s));
     ASSERT_FALSE(bytes.empty()) << PathOf(s);
     WaveHeader h = ParseWave(bytes);
     ASSERT_TRUE(h.Found) << PathOf(s) << " is not a complete RIFF WAVE file";
@@ -119,7 +99,7 @@ TEST_P(DataSounds, LoadsWithTheGamesMixerUnconverted) {
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(PathOf(s).c_str(), "rb"), 1);
     ASSERT_NE(chunk, nullptr) << PathOf(s) << ": " << Mix_GetError();
     // Same format as the device, so the mixer keeps the samples as they are in the file.
-    WaveHeader h = ParseWave(ReadFile(PathOf(s)));
+    WaveHeader h = ParseWave(testsupport::FileBytes(PathOf(s)));
     EXPECT_EQ(chunk->alen, h.DataBytes);
     Mix_FreeChunk(chunk);
 }
