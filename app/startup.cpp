@@ -56,6 +56,7 @@ static void BuildMenuBackground() {
 static void SetWindowIcon() {
     SDL_Surface* icon = SDL_LoadBMP_RW(SDL_RWFromFile(WindowIconFile, "rb"), 1);
     SDL_WM_SetIcon(icon, nullptr);
+    SDL_FreeSurface(icon);  // the window keeps its own copy
 }
 
 int StartUp() {
