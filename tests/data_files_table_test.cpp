@@ -158,9 +158,9 @@ protected:
         FreshUserFixture::TearDown();
     }
 
-    // StartUp as main calls it, with stderr captured. SDL 1.2's X11 driver now and then fails to
-    // open the display when SDL starts again in one process (Xlib's connect gives EAGAIN under
-    // Xvfb); only that failure, before any object exists, is tried again.
+    // StartUp as main calls it, with stderr captured. An Xvfb started without -noreset resets
+    // whenever its last client leaves, and a start-up in that moment cannot open the display; only
+    // that failure, before any object exists, is tried again.
     int StartUpCapturingErrors(std::string& errors) {
         for (int attempt = 0;; ++attempt) {
             ::testing::internal::CaptureStderr();

@@ -144,9 +144,9 @@ void ChangeStateAndQuit(Uint8) {
     testsupport::SetScreenHook(nullptr);
 }
 
-// The whole program, as main runs it. SDL 1.2's X11 driver now and then fails to open the display
-// when SDL is started again in the same process (about one start in ten under Xvfb, with no
-// program of ours involved); only that failure, before any object exists, is tried again.
+// The whole program, as main runs it. An Xvfb started without -noreset resets whenever its last
+// client leaves, and a start-up in that moment cannot open the display; only that failure, before
+// any object exists, is tried again.
 int RunWholeProgram() {
     for (int attempt = 0;; ++attempt) {
         const int status = BrikkaMain();

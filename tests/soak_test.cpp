@@ -192,6 +192,11 @@ TEST_F(Soak, ThreeHundredGamesInEveryModeKeepTheRulesAndTheMemory) {
         if (inGame && game->CurrentScreen == ScreenTitle) {
             inGame = false;
             ++finished;
+            // The test's own recorders keep every flip, delay, sound and handler call; emptied
+            // after each game, so only the game's memory is measured.
+            testsupport::ResetRecorders();
+            testsupport::ResetScreenRecorder();
+            testsupport::SetScreenHook(PlayerInput);
             if (finished == 10) residentAtTen = ResidentKib();
         }
         ASSERT_LT(frames, 40000L * games) << "the session is stuck on screen " << int(game->CurrentScreen);
