@@ -1,0 +1,26 @@
+# The real game driven as a player drives it: under a private Xvfb with a small window manager,
+# real key presses and mouse clicks (xdotool), screenshots (ImageMagick) checked pixel by pixel.
+# They run one after another (they watch the clock of a real game) and keep their screenshots
+# in the build folder: title, options, a game and the tables, for the README's gallery.
+set(BRIKKA_PLAYER_TESTS
+  # test                 script                   time limit (s)
+  "launch_and_options    launch_and_options.py    120"
+  "time_attack           time_attack.py           420"
+  "window_close          window_close.py          120"
+  "pause                 pause.py                 120"
+  "no_sound              no_sound.py              120")
+foreach(row ${BRIKKA_PLAYER_TESTS})
+  string(REGEX REPLACE " +" ";" row "${row}")
+  list(GET row 0 name)
+  list(GET row 1 script)
+  list(GET row 2 limit)
+  add_test(NAME player_${name}
+    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/player/${script} ${CMAKE_BINARY_DIR})
+  set_tests_properties(player_${name} PROPERTIES
+    LABELS player
+    TIMEOUT ${limit}
+    RESOURCE_LOCK brikka_player
+    SKIP_RETURN_CODE 77
+    ENVIRONMENT "BRIKKA_PLAYER_ARTIFACTS=${CMAKE_BINARY_DIR}/player-screenshots;PYTHONDONTWRITEBYTECODE=1")
+endforeach()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/player-screenshots)
