@@ -208,7 +208,13 @@ TEST_F(Soak, ThreeHundredGamesInEveryModeKeepTheRulesAndTheMemory) {
     printf("soak: %d games, %ld frames (%.0f s of play on the virtual clock) in %.1f s; RSS %ld kB after game 10, "
            "%ld kB after game %d\n",
            games, frames, testsupport::Now() / 1000.0, seconds, residentAtTen, resident, games);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine by design, so the process grows anyway;
+    // the plain build measures the game.
+    printf("soak: RSS not compared in a build with AddressSanitizer\n");
+#else
     EXPECT_LE(resident - residentAtTen, 1024) << "RSS grew by more than 1 MB between game 10 and game " << games;
+#endif
 }
 
 }  // namespace
