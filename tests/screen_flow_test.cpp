@@ -20,6 +20,7 @@
 #include "presentation/visuals.h"
 #include "screens/score_screen_texts.h"
 #include "tests/support/fake_devices.h"
+#include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -28,11 +29,7 @@ namespace {
 using testsupport::MusicPlay;
 
 bool IsRed(int x, int y) {
-    SDL_Surface* s = visuals->ScreenSurface;
-    const Uint32 pixel = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
-    Uint8 r, g, b;
-    SDL_GetRGB(pixel, s->format, &r, &g, &b);
-    return r == 255 && g == 0 && b == 0;
+    return testsupport::PixelAt(visuals->ScreenSurface, x, y) == testsupport::Rgb{255, 0, 0};
 }
 
 // Red pixels of each table row (rows at y 170 + 80 p).
@@ -60,8 +57,7 @@ bool ShowsRollText(const char* text, int y) {
     for (int iy = 0; iy < image->h && same; ++iy)
         for (int ix = 0; ix < image->w && same; ++ix) {
             const bool glyph = static_cast<const Uint8*>(image->pixels)[iy * image->pitch + ix] != 0;
-            const Uint32 p = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + (y + iy) * s->pitch +
-                                                              ((WindowWidth - w) / 2 + ix) * 4);
+            const Uint32 p = testsupport::PixelValue(s, (WindowWidth - w) / 2 + ix, y + iy);
             same = (p & 0xFFFFFF) == (glyph ? 0xFFFFFFu : 0u);
         }
     SDL_FreeSurface(image);

@@ -16,6 +16,7 @@
 #include "presentation/visuals.h"
 #include "screens/score_screen_texts.h"
 #include "screens/screens.h"
+#include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -30,10 +31,7 @@ const char* const OldNames[HighScorePlaces] = {"Annabelle_1", "Bartholom_2", "Co
                                                "Evangelin_5"};
 const Uint32 OldScores[HighScorePlaces] = {500, 400, 300, 200, 100};
 
-Uint32 Pixel(int x, int y) {
-    SDL_Surface* s = visuals->ScreenSurface;
-    return *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
-}
+Uint32 Pixel(int x, int y) { return testsupport::PixelValue(visuals->ScreenSurface, x, y); }
 
 int NonBlackPixels() {
     int n = 0;

@@ -19,6 +19,7 @@
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
 #include "tests/support/fake_devices.h"
+#include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/test_support.h"
 
@@ -42,18 +43,12 @@ const char* const ProgressLines =
 
 // Average brightness (r + g + b) of a surface, read through its own pixel format.
 double Brightness(SDL_Surface* surface) {
-    SDL_LockSurface(surface);
     double sum = 0;
-    int bpp = surface->format->BytesPerPixel;
     for (int y = 0; y < surface->h; y += 4)
         for (int x = 0; x < surface->w; x += 4) {
-            const Uint8* p = (const Uint8*)surface->pixels + y * surface->pitch + x * bpp;
-            Uint32 pixel = bpp == 4 ? *(const Uint32*)p : bpp == 2 ? *(const Uint16*)p : bpp == 1 ? *p : 0;
-            Uint8 r, g, b;
-            SDL_GetRGB(pixel, surface->format, &r, &g, &b);
-            sum += r + g + b;
+            const testsupport::Rgb c = testsupport::PixelAt(surface, x, y);
+            sum += c.R + c.G + c.B;
         }
-    SDL_UnlockSurface(surface);
     return sum / ((surface->w / 4) * (surface->h / 4));
 }
 
