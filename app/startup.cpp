@@ -60,10 +60,14 @@ static void SetWindowIcon() {
 }
 
 int StartUp() {
-    if (SDL_Init(SDL_INIT_EVERYTHING) < 0) {
+    // Everything, as SDL 1.2 does it: a missing sound device does not fail the initialisation (the
+    // mixer reports it when it cannot open). SDL 1.2's compatibility layer on SDL 2 would fail it,
+    // so audio is started on its own and its failure left to Mix_OpenAudio.
+    if (SDL_Init(SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO) < 0) {
         fprintf(stderr, "Could not initialize SDL: %s.\n", SDL_GetError());
         return -1;
     }
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
     printf("SDL (everything) initialized...\n");
     // The game sets no SDL timer, and SDL 1.2 runs a thread for them that wakes every
     // millisecond (about 2 % of a core on an idle menu). Ticks and delays work without it.

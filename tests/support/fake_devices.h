@@ -7,8 +7,8 @@
 
 namespace testsupport {
 
-// Keyboard state, as SDL_GetKeyState reports it to the next PollInput. SDL rewrites the whole
-// array when its window gains the focus, so set keys after StartUp, never before.
+// Keyboard state, as SDL_GetKeyState reports it to the next PollInput. The array belongs to the
+// test (tests/support/test_support.cpp), so the display's focus changes never touch it.
 void PressKey(SDLKey sym);
 void ReleaseKey(SDLKey sym);
 void ReleaseAllKeys();

@@ -8,6 +8,7 @@ void __real_SDL_Delay(Uint32 ms);
 int __real_SDL_Flip(SDL_Surface* screen);
 int __real_Mix_PlayChannelTimed(int channel, Mix_Chunk* chunk, int loops, int ticks);
 int __real_Mix_PlayMusic(Mix_Music* music, int loops);
+int __real_SDL_PeepEvents(SDL_Event* events, int numevents, SDL_eventaction action, Uint32 mask);
 }
 
 namespace testsupport {
@@ -73,6 +74,25 @@ int __wrap_Mix_PlayMusic(Mix_Music* m, int loops) {
             if (audio->Music[i] == m) id = i;
     testsupport::music.push_back({id, loops});
     return __real_Mix_PlayMusic(m, loops);
+}
+
+// The keyboard state belongs to the test. SDL rewrites its own array from the X server's keymap
+// whenever the window gains the focus, and test processes running side by side on one display
+// take the focus from each other, which would release a scripted key in the middle of a test.
+Uint8* __wrap_SDL_GetKeyState(int* numkeys) {
+    static Uint8 keys[SDLK_LAST];
+    if (numkeys) *numkeys = SDLK_LAST;
+    return keys;
+}
+
+// For the same reason the focus changes of the shared test display never reach the game as its
+// one event of a frame: they would push a scripted key press back by a frame.
+int __wrap_SDL_PeepEvents(SDL_Event* events, int numevents, SDL_eventaction action, Uint32 mask) {
+    if (action != SDL_GETEVENT || numevents != 1) return __real_SDL_PeepEvents(events, numevents, action, mask);
+    int got;
+    do got = __real_SDL_PeepEvents(events, 1, SDL_GETEVENT, mask);
+    while (got > 0 && events->type == SDL_ACTIVEEVENT);
+    return got;
 }
 
 }  // extern "C"
