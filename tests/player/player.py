@@ -347,11 +347,27 @@ class Session:
         time.sleep(after)
 
     def press_shifted(self, key):
+        """Shift held well before and after the letter: the game looks at Shift when it takes
+        the letter's event from its queue, which may be a few frames later."""
         self.xdo("keydown", "Shift_L")
         time.sleep(0.15)
         self.press(key)
+        time.sleep(0.4)
         self.xdo("keyup", "Shift_L")
         time.sleep(0.15)
+
+    def press_until(self, key, condition, what, tries=3, wait=2.5):
+        """Presses key until the screen shows condition. A held key is seen only by a frame
+        that polls while it is down, and a busy machine can stretch a frame past a press; the
+        next press is made only once the screen has had time to show the last one."""
+        for attempt in range(tries):
+            self.press(key)
+            try:
+                return self.wait_screen(condition, wait, what)
+            except Failure:
+                if attempt == tries - 1:
+                    raise
+                log(f"{key} not seen yet; pressed again")
 
     def hold(self, key, seconds):
         self.xdo("keydown", key)
@@ -419,8 +435,7 @@ class Session:
 
     def open_options(self):
         """From the title with Start highlighted: Down to Options, Enter."""
-        self.press("Down")
-        self.wait_screen(lambda img: is_title(img, 1), 10, "Options highlighted")
+        self.press_until("Down", lambda img: is_title(img, 1), "Options highlighted")
         self.press("Return")
         return self.wait_screen(lambda img: is_options(img, 0), 15, "the options screen")
 
@@ -429,17 +444,20 @@ class Session:
         Down to the row and press key that many times; then Down to Back and Enter. Returns the
         last picture of the options screen before leaving."""
         row = 0
+        ys = (53, 157, 211, 265, 319, 373, 427, 500, 545)
         for target, key, times in changes:
             while row < target:
-                self.press("Down")
                 row += 1
-                self.wait_screen(lambda img: is_options(img, row), 10, f"options row {row}")
-            for _ in range(times):
-                self.press(key)
+                self.press_until("Down", lambda img: is_options(img, row), f"options row {row}")
+            for n in range(times):
+                # The value at the right of the row (or below it, for the game mode) changes.
+                band = (320, ys[row], 600, ys[row] + 75 if row == 0 else ys[row] + 38)
+                before = self.shot()
+                self.press_until(key, lambda img: differing_pixels(img, before, band) > 0,
+                                 f"row {row} changed {n + 1} time(s)")
         while row < 9:
-            self.press("Down")
             row += 1
-            self.wait_screen(lambda img: is_options(img, row), 10, f"options row {row}")
+            self.press_until("Down", lambda img: is_options(img, row), f"options row {row}")
         time.sleep(0.3)
         last = self.shot()
         self.press("Return")
@@ -632,7 +650,24 @@ class Bot:
         landed = self.landing(stack, current, 0)
         if landed and max(r for _, r in landed) - max(r for _, r in current) > 5:
             self.key("Down", hold=0.15)
-        self.key("Up")
+        # The drop shows at once: the piece lies where it lands, or (when it completed lines)
+        # is gone from where it hung and from the row below, where gravity would have put it.
+        for attempt in range(3):
+            hanging = self.piece(stack)
+            landed = self.landing(stack, hanging, 0) or set()
+            lower = {(c, r + 1) for c, r in hanging}
+
+            def dropped():
+                well = read_well(self.s.shot())
+                return landed <= well or not (hanging <= well or lower <= well)
+
+            self.key("Up")
+            try:
+                self.s.wait_until(dropped, 2.5, "the piece to drop", interval=0.05)
+                break
+            except Failure:
+                check(attempt < 2, "Up never dropped the piece")
+                log("Up not seen yet; pressed again")
         self.pieces += 1
 
     def play(self, seconds):
