@@ -11,6 +11,7 @@ import configparser
 import glob
 import os
 import shlex
+import signal
 import stat
 import subprocess
 import sys
@@ -82,9 +83,13 @@ def test():
             check("s" not in line.split()[0] and "S" not in line.split()[0],
                   f"installed set-id: {line}")
 
-        watchdog = subprocess.Popen(
-            ["sh", "-c", WATCHDOG.format(pid=os.getpid(), package=PACKAGE)],
-            start_new_session=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The watchdog is no child of this process (the shell that starts it ends at once), so
+        # whatever ends this process and its children leaves the watchdog to clean up.
+        started = subprocess.run(
+            ["sh", "-c", 'setsid sh -c "$0" </dev/null >/dev/null 2>&1 & echo $!',
+             WATCHDOG.format(pid=os.getpid(), package=PACKAGE)],
+            capture_output=True, text=True, check=True)
+        watchdog = int(started.stdout)
         try:
             P.log(f"apt-get install {os.path.basename(deb)}")
             run("apt-get", "install", "-y", "-q", deb, env={**os.environ, **APT})
@@ -121,8 +126,10 @@ def test():
             if installed() not in ("not known", "un"):
                 subprocess.run(["apt-get", "purge", "-y", "-q", PACKAGE], env={**os.environ, **APT},
                                capture_output=True)
-            watchdog.terminate()
-            watchdog.wait()
+            try:
+                os.kill(watchdog, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
 
 
 if __name__ == "__main__":

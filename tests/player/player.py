@@ -476,7 +476,13 @@ class Session:
 
 
 def main(test):
-    """Runs test(), printing how long it took; the exit status is ctest's verdict."""
+    """Runs test(), printing how long it took; the exit status is ctest's verdict. A test
+    stopped from outside (ctest's time limit) still tears its session down."""
+    def stopped(number, frame):
+        raise Failure(f"stopped by signal {number}")
+
+    signal.signal(signal.SIGTERM, stopped)
+    signal.signal(signal.SIGINT, stopped)
     began = time.time()
     try:
         test()
