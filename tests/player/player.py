@@ -3,8 +3,9 @@
 started as a player starts it, real key presses and mouse clicks through the X test extension,
 and screenshots whose pixels say which screen is up.
 
-Every wait polls what the window shows (or the process, or a file) and gives up after a bound,
-saving the last screenshot next to the test's output so that a failure can be looked at.
+Every wait polls what the window shows (or the process, or a file) and gives up after a bound;
+a failing test saves its last screenshot among the kept ones ($BRIKKA_PLAYER_ARTIFACTS, the build
+folder's player-screenshots/ under ctest) and prints the game's output.
 """
 
 import io
@@ -369,11 +370,6 @@ class Session:
                     raise
                 log(f"{key} not seen yet; pressed again")
 
-    def hold(self, key, seconds):
-        self.xdo("keydown", key)
-        time.sleep(seconds)
-        self.xdo("keyup", key)
-
     def click(self, x, y):
         self.xdo("mousemove", "--window", self.window, str(x), str(y))
         time.sleep(0.1)
@@ -526,8 +522,10 @@ def is_playing(img):
 
 
 def shows_game_over(img):
-    """"GAME OVER" in white over the well, at (105, 300)."""
-    return is_playing(img) and count_colour(img, (105, 300, 345, 340), WHITE, 30) > 400
+    """"GAME OVER" in white over the well, at (105, 300); not a flashing full row, which would
+    be white left of the words too."""
+    return (is_playing(img) and count_colour(img, (105, 300, 345, 340), WHITE, 30) > 400
+            and count_colour(img, (50, 300, 100, 340), WHITE, 30) < 100)
 
 
 class Bot:
