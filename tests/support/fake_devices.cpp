@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/game.h"
+#include "tests/support/test_support.h"
 
 namespace testsupport {
 namespace {
@@ -60,6 +61,7 @@ void PushMouseMotion(int x, int y) {
     SDL_Event event;
     std::memset(&event, 0, sizeof event);
     event.type = SDL_MOUSEMOTION;
+    event.motion.which = PushedEventMark;
     event.motion.x = (Uint16)x;
     event.motion.y = (Uint16)y;
     Push(event);

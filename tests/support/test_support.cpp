@@ -85,13 +85,31 @@ Uint8* __wrap_SDL_GetKeyState(int* numkeys) {
     return keys;
 }
 
-// For the same reason the focus changes of the shared test display never reach the game as its
-// one event of a frame: they would push a scripted key press back by a frame.
+// For the same reason the shared test display's own events (focus, exposure, the pointer entering
+// a window that another test just uncovered) never reach the game as its one event of a frame:
+// they would push a scripted key press back by a frame. Events a test pushes itself still do.
+static bool FromTheTestDisplay(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_ACTIVEEVENT:
+    case SDL_VIDEOEXPOSE:
+    case SDL_VIDEORESIZE:
+    case SDL_SYSWMEVENT:
+        return true;
+    case SDL_MOUSEMOTION:
+        return e.motion.which != testsupport::PushedEventMark;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        return e.button.which != testsupport::PushedEventMark;
+    default:
+        return false;
+    }
+}
+
 int __wrap_SDL_PeepEvents(SDL_Event* events, int numevents, SDL_eventaction action, Uint32 mask) {
     if (action != SDL_GETEVENT || numevents != 1) return __real_SDL_PeepEvents(events, numevents, action, mask);
     int got;
     do got = __real_SDL_PeepEvents(events, 1, SDL_GETEVENT, mask);
-    while (got > 0 && events->type == SDL_ACTIVEEVENT);
+    while (got > 0 && FromTheTestDisplay(*events));
     return got;
 }
 

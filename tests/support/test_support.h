@@ -29,6 +29,10 @@ struct MusicPlay { int Id; int Loops; };
 const std::vector<int>& SoundsPlayed();
 const std::vector<MusicPlay>& MusicPlayed();
 
+// Mouse events a test pushes carry this in their `which` field; the display's own never reach
+// the game (see __wrap_SDL_PeepEvents).
+constexpr Uint8 PushedEventMark = 0xB5;
+
 // Clears every counter and record (the clock keeps its time).
 void ResetRecorders();
 
