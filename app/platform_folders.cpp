@@ -56,7 +56,8 @@ std::string UserConfigFolder() {
 }
 
 std::string ScoreFolder() {
-    // Checked with the effective ids, so a game installed set-group-id games can share scores.
+    // The shared folder is used when this player may write in it, for example as a member of the
+    // group the administrator gave it (checked with the effective ids, as the kernel will).
     if (IsDirectory(SharedScoreFolder) && faccessat(AT_FDCWD, SharedScoreFolder, W_OK | X_OK, AT_EACCESS) == 0)
         return SharedScoreFolder;
     return GameFolderIn(BaseFolder("XDG_DATA_HOME", ".local/share/"));
