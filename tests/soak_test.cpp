@@ -18,6 +18,7 @@
 #include "app/program.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
+#include "tests/support/quiet_input.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/screen_recorder.h"
 #include "tests/support/test_support.h"
@@ -38,16 +39,7 @@ struct Bot {
 };
 Bot bot;
 
-void QuietInput() {
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        control->Direction[slot] = DirectionNone;
-        control->Button1[slot] = 0;
-        control->Button2[slot] = 0;
-    }
-    control->KeyChar = 0;
-    control->MouseX = -1000;
-    control->MouseY = -1000;
-}
+using testsupport::QuietInput;
 
 // Runs after PollInput and before the handler: the input this frame, as the player gives it.
 void PlayerInput(Uint8 screen) {
