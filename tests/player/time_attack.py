@@ -17,7 +17,7 @@ from player import check
 TIME_ATTACK_30 = 2
 # The game's fresh tables, and low ones for Time Attack 30 so that a beginner's game places.
 DEFAULT_TABLE = [("Orvelle", 10 - p, 100 - 10 * p, 5000 - 1000 * p) for p in range(5)]
-LOW_TABLE = [(f"Seed {chr(65 + p)}", 0, 1, 50 - 10 * p) for p in range(5)]
+LOW_TABLE = [(name, 0, 1, 50 - 10 * p) for p, name in enumerate(["Ilse", "Marek", "Tova", "Ruben", "Anouk"])]
 
 # What the player types, and the name that results: K a t x <erase> y a space N o v a, and an
 # eleventh letter that the full name refuses.
