@@ -85,11 +85,7 @@ void Buttons::DrawButton(Uint8 id, Uint8 slot, Sint16 x, Sint16 y, Uint8 alpha, 
     button.X = x;
     button.Y = y;
     if (centred == 1) button.X = WindowWidth / 2 - button.Width / 2;
-    if (!button.Picture) return;
-    SDL_Rect corner = {button.X, button.Y, 0, 0};
-    SDL_SetAlpha(button.Picture, SDL_SRCALPHA, alpha);
-    SDL_BlitSurface(button.Picture, nullptr, visuals->ScreenSurface, &corner);
-    SDL_SetAlpha(button.Picture, 0, 255);
+    visuals->DrawPicture(button.Picture, button.X, button.Y, alpha);
 }
 
 void Buttons::ResetButtons() {

@@ -12,14 +12,15 @@ void Visuals::ClearScreen(Uint8 red, Uint8 green, Uint8 blue) {
     SDL_FillRect(ScreenSurface, nullptr, SDL_MapRGB(ScreenSurface->format, red, green, blue));
 }
 
-// The alpha holds for this one draw only: afterwards the sprite blits opaque again.
-void Visuals::DrawSprite(Uint8 id, Sint16 x, Sint16 y, Uint8 alpha) {
-    SDL_Surface* sprite = Sprites[id];
-    if (!sprite) return;
+void Visuals::DrawSprite(Uint8 id, Sint16 x, Sint16 y, Uint8 alpha) { DrawPicture(Sprites[id], x, y, alpha); }
+
+// The alpha holds for this one draw only: afterwards the picture blits opaque again.
+void Visuals::DrawPicture(SDL_Surface* picture, Sint16 x, Sint16 y, Uint8 alpha) {
+    if (!picture) return;
     SDL_Rect corner = {x, y, 0, 0};
-    SDL_SetAlpha(sprite, SDL_SRCALPHA, alpha);
-    SDL_BlitSurface(sprite, nullptr, ScreenSurface, &corner);
-    SDL_SetAlpha(sprite, 0, 255);
+    SDL_SetAlpha(picture, SDL_SRCALPHA, alpha);
+    SDL_BlitSurface(picture, nullptr, ScreenSurface, &corner);
+    SDL_SetAlpha(picture, 0, 255);
 }
 
 // The same pixels as a DrawSprite of the tile at each grid point, but the tile's alpha is set

@@ -45,6 +45,8 @@ public:
 
     void ClearScreen(Uint8 red, Uint8 green, Uint8 blue);
     void DrawSprite(Uint8 id, Sint16 x, Sint16 y, Uint8 alpha);
+    // Any picture, drawn as a sprite is (the menu buttons use it). A null picture draws nothing.
+    void DrawPicture(SDL_Surface* picture, Sint16 x, Sint16 y, Uint8 alpha);
     void DrawFadeTiles(Uint8 alpha);
     void FadeIn();
     void FadeOut();
