@@ -2,11 +2,10 @@
 // place: nothing may leave the 640x640 window, texts that share a row may not run into each other,
 // and both fonts must have a glyph for every Latin-1 character the game can show.
 //
-// The tables below are the single list of drawn texts. A screen that draws a new text (or a text
-// whose words are ours to choose) appends a row to kTexts, and a row to kPairs when it shares its
-// line with another text; the lines of the two paged screens go into kHowToPlay and kHistory,
-// whose rows follow from their page tables. A clash we accept goes into kKnownLimits, which
-// reports it without failing.
+// The texts the screens draw from their own tables are read from those tables; kTexts holds the
+// rest (widest values, marks, frames, the playfield panel), and kPairs the texts that share a
+// row. kHowToPlay and kHistory pin the words and pages of the paged screens. A clash we accept
+// goes into kKnownLimits, which reports it without failing.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -59,57 +58,20 @@ struct FitText {
 #define RIGHT(text, font, margin, y) {text, font, margin, JustifyRight, y}
 #define CENTRE(text, font, y) {text, font, 0, JustifyCenter, y}
 
+// The texts drawn from no table of their own: the widest values a field can show, the marks,
+// the frames of the menu screens and the playfield panel. The screens' own tables (intro, title,
+// music selection, options, help, high scores, name entry, staff roll) are read directly below.
 static const FitText kTexts[] = {
-    // --- First message screen ---
-    CENTRE("Thank you for playing:", GameFont, 5),
-    LEFT("TM", GameFont, 307, 43),
-    LEFT("BrikkaStravok 100%", GameFont, 46, 55),
-    LEFT("Ver. 5.9 Remix", GameFont, 360, 55),
-    CENTRE("_______________________________", GameFont, 62),
-    CENTRE("This game is 100% FREE.", ScreenFont, 196),
-    CENTRE("All i ask for in return...", ScreenFont, 230),
-    CENTRE("(1) Visit:", ScreenFont, 295),
-    CENTRE("web site for other great FREE games!", ScreenFont, 360),
-    CENTRE("(2) E-mail:", ScreenFont, 425),
-    CENTRE("web site address to friends & family.", ScreenFont, 490),
-    CENTRE("Thanks and enjoy...", ScreenFont, 538),
-    CENTRE("_______________________________", GameFont, 550),
-    CENTRE("Hit [SPACEBAR] to continue...", GameFont, 590),
-    // --- Media-library logo screen ---
-    CENTRE("www.libsdl.org", GameFont, 500),
-
     // --- Title screen (and the music selection's copy of it) ---
-    RIGHT("TM", GameFont, 4, 8),
-    RIGHT("5.9 Remix", GameFont, 4, 184),
     CENTRE("WWWWWWWWWW", GameFont, 130),  // widest best name
     CENTRE("2147483647", GameFont, 180),  // widest best score
     LEFT("=>", GameFont, 150, 230),
     RIGHT("<=", GameFont, 150, 480),
 
-    // --- Music selection ---
-    CENTRE("_______________________________", GameFont, 210),
-    CENTRE("SELECT IN GAME MUSIC:", GameFont, 270),
-    CENTRE("Press [LEFT] and [RIGHT] to change", GameFont, 330),
-    LEFT("<=", GameFont, 0, 390),
-    RIGHT("=>", GameFont, 0, 390),
-    CENTRE("Music Track #1", GameFont, 390),
-    CENTRE("Music Track #8", GameFont, 390),
-    CENTRE("Bonus Track #9", GameFont, 390),
-    CENTRE("Bonus Track #10", GameFont, 390),
-    CENTRE("Press [Z] or [X] to START!", GameFont, 450),
-    CENTRE("_______________________________", GameFont, 480),
-
     // --- Options screen ---
     CENTRE("OPTIONS", GameFont, 2),
     CENTRE("__________________________________", GameFont, 10),
     CENTRE("__________________________________", GameFont, 555),
-    CENTRE("100% Handheld Conversion", GameFont, 90),
-    CENTRE("Cleared Line Limit = 25 Lines", GameFont, 90),
-    CENTRE("Timed Game - Short", GameFont, 90),
-    CENTRE("Timed Game - Medium", GameFont, 90),
-    CENTRE("Timed Game - Long", GameFont, 90),
-    CENTRE("Unbreakable Garbage Boxes", GameFont, 90),
-    CENTRE("Think Fast Or Die Stravok+Mode!", GameFont, 90),
     LEFT("=>", GameFont, 150, 596),
     RIGHT("<=", GameFont, 150, 596),
 
@@ -128,50 +90,16 @@ static const FitText kTexts[] = {
 
     // --- High-score tables ---
     CENTRE("HIGH SCORES", GameFont, 2),
-    CENTRE("Original Mode", GameFont, 60),
-    CENTRE("Garbage Mode", GameFont, 60),
-    CENTRE("Time Attack 30 Mode", GameFont, 60),
-    CENTRE("Time Attack 60 Mode", GameFont, 60),
-    CENTRE("Time Attack 120 Mode", GameFont, 60),
-    CENTRE("Stravok+Mode", GameFont, 60),
     LEFT("5.", GameFont, 5, 490),
     LEFT("2147483647", GameFont, 470, 490),  // widest score in the last column
 
     // --- Name entry ---
-    CENTRE("Congratulations...", GameFont, 90),
-    CENTRE("You achieved a new high score!", GameFont, 140),
-    CENTRE("Enter your name using the keyboard:", GameFont, 230),
-    CENTRE("WWWWWWWWWW", GameFont, 330),
-    CENTRE("Press [Backspace] key to erase.", GameFont, 440),
-    CENTRE("Press [Enter] key when done.", GameFont, 510),
+    CENTRE("WWWWWWWWWW", GameFont, 330),  // widest name
 
-    // --- Staff roll (scrolls, drawn centred without outline) ---
-    CENTRE("BrikkaStravok 100% Version 5.9 Remix", GameFont, Scrolls),
-    CENTRE("STAFF:", GameFont, Scrolls),
-    CENTRE("Original Stakkor\xAE Concept:", GameFont, Scrolls),
-    CENTRE("Video Game Engine:", GameFont, Scrolls),
-    CENTRE("Stakkor\xAE Gameplay Engine:", GameFont, Scrolls),
-    CENTRE("Lead Game Designer:", GameFont, Scrolls),
-    CENTRE("Lead Game Programmer:", GameFont, Scrolls),
-    CENTRE("Lead Game Beta Tester:", GameFont, Scrolls),
-    CENTRE("Linux and Mac OS X Porter:", GameFont, Scrolls),
-    CENTRE("Music Soundtrack Composer:", GameFont, Scrolls),
-    CENTRE("Final Countdown MOD Composer:", GameFont, Scrolls),
-    CENTRE("Graphic Artist:", GameFont, Scrolls),
-    CENTRE("Sound Effects Artist:", GameFont, Scrolls),
-    CENTRE("Support Beta Testers:", GameFont, Scrolls),
-    CENTRE("You!", GameFont, Scrolls),
-    CENTRE("You have won:", GameFont, Scrolls),
-    CENTRE("Thanks for playing...", GameFont, Scrolls),
-    CENTRE("Now win without cheating!", GameFont, Scrolls),
-
-    // --- How-to-play and history frames (their paged lines are in kHowToPlay and kHistory) ---
+    // --- How-to-play and history frames (their paged lines come from the screens' tables) ---
     CENTRE("HOW TO PLAY", GameFont, 2),
     CENTRE("HISTORY", GameFont, 2),
     CENTRE("__________________________________", GameFont, 16),
-
-    // --- Texts whose words are this game's own (maker's lines, addresses, title footer, staff
-    //     names, history message) go here, at their font and place. ---
 };
 
 // A line of a paged text screen: rows are 40 px apart from y 56, 13 to a page, and left-justified
@@ -290,21 +218,6 @@ static const int kHistoryPages[] = {0, 4, 9, 14, 20, 27, 32, 38, 40, 47, 52};
 #undef HEADING
 #undef BODY
 
-struct PagedText {
-    const char* Name;
-    const HelpLine* Lines;
-    int LineCount;
-    const int* Pages;
-    int PageCount;
-};
-
-static const PagedText kPagedTexts[] = {
-    {"how to play", kHowToPlay, sizeof(kHowToPlay) / sizeof(kHowToPlay[0]), kHowToPlayPages,
-     sizeof(kHowToPlayPages) / sizeof(kHowToPlayPages[0])},
-    {"history", kHistory, sizeof(kHistory) / sizeof(kHistory[0]), kHistoryPages,
-     sizeof(kHistoryPages) / sizeof(kHistoryPages[0])},
-};
-
 // Two texts on one row: the first must end at least Gap pixels before the second begins.
 struct FitPair {
     FitText Left;
@@ -317,6 +230,7 @@ const int Apart = 2 * Outline;
 // The faces may meet but not overlap (a superscript hugging its word).
 const int Touching = 0;
 
+// The options rows are paired from their own table in OptionsRowPairs.
 static const FitPair kPairs[] = {
     // First message: the product line, the superscript "TM" between its two parts.
     {LEFT("BrikkaStravok 100%", GameFont, 46, 55), LEFT("TM", GameFont, 307, 43), Touching},
@@ -324,34 +238,12 @@ static const FitPair kPairs[] = {
     // Music selection: the arrows either side of the widest track label.
     {LEFT("<=", GameFont, 0, 390), CENTRE("Bonus Track #10", GameFont, 390), Apart},
     {CENTRE("Bonus Track #10", GameFont, 390), RIGHT("=>", GameFont, 0, 390), Apart},
-    // Options: each label against its widest value, and the cursor marks outside both.
-    {LEFT("Game Mode:", GameFont, 60, 53), RIGHT("Original", GameFont, 60, 53), Apart},
-    {LEFT("Game Mode:", GameFont, 60, 53), RIGHT("25 Line Challenge", GameFont, 60, 53), Apart},
-    {LEFT("Game Mode:", GameFont, 60, 53), RIGHT("Time Attack 30", GameFont, 60, 53), Apart},
-    {LEFT("Game Mode:", GameFont, 60, 53), RIGHT("Time Attack 60", GameFont, 60, 53), Apart},
-    {LEFT("Game Mode:", GameFont, 60, 53), RIGHT("Time Attack 120", GameFont, 60, 53), Apart},
-    {LEFT("Game Mode:", GameFont, 60, 53), RIGHT("Garbage Mode", GameFont, 60, 53), Apart},
-    {LEFT("Game Mode:", GameFont, 60, 53), RIGHT("Stravok+Mode", GameFont, 60, 53), Apart},
-    {LEFT("New Game Garbage Level:", GameFont, 60, 157), RIGHT("15", GameFont, 60, 157), Apart},
-    {LEFT("New Game Starting Level:", GameFont, 60, 211), RIGHT("9", GameFont, 60, 211), Apart},
-    {LEFT("Display Next Piece:", GameFont, 60, 265), RIGHT("Off", GameFont, 60, 265), Apart},
-    {LEFT("Display Drop Shadow:", GameFont, 60, 319), RIGHT("Off", GameFont, 60, 319), Apart},
-    {LEFT("Display Background:", GameFont, 60, 373), RIGHT("Kremlin", GameFont, 60, 373), Apart},
-    {LEFT("Pressing [UP]:", GameFont, 60, 427), RIGHT("Instant Piece Drop", GameFont, 60, 427), Apart},
-    {LEFT("Pressing [UP]:", GameFont, 60, 427), RIGHT("Rotate Piece", GameFont, 60, 427), Apart},
-    {LEFT("Music Volume:", GameFont, 70, 500), RIGHT("Medium", GameFont, 70, 500), Apart},
-    {LEFT("Sound Effects Volume:", GameFont, 70, 545), RIGHT("Medium", GameFont, 70, 545), Apart},
-    {LEFT("<=", GameFont, 1, 211), LEFT("New Game Starting Level:", GameFont, 60, 211), Apart},
-    {LEFT("<=", GameFont, 1, 500), LEFT("Music Volume:", GameFont, 70, 500), Apart},
-    {RIGHT("Instant Piece Drop", GameFont, 60, 427), RIGHT("=>", GameFont, 1, 427), Apart},
-    {RIGHT("Medium", GameFont, 70, 545), RIGHT("=>", GameFont, 1, 545), Apart},
     // Playfield panel: the labels against the numbers at x 520.
     {LEFT("Lines:", GameFont, 420, 290), LEFT("65535", GameFont, 520, 290), Apart},
     {LEFT("Level:", GameFont, 420, 350), LEFT("255", GameFont, 520, 350), Apart},
     {LEFT("Time:", GameFont, 420, 410), LEFT("120", GameFont, 520, 410), Apart},
-    // High-score tables: the marks either side of the widest mode title, and the columns.
-    {LEFT("<=", GameFont, 1, 60), CENTRE("25 Line Challenge Mode", GameFont, 60), Apart},
-    {CENTRE("25 Line Challenge Mode", GameFont, 60), RIGHT("=>", GameFont, 1, 60), Apart},
+    // High-score tables: the columns (the marks beside every mode title are checked from the
+    // title table in ScoreScreenTablesFitTheWindow).
     {LEFT("Name", GameFont, 40, 120), LEFT("Level", GameFont, 270, 120), Apart},
     {LEFT("Level", GameFont, 270, 120), LEFT("Lines", GameFont, 370, 120), Apart},
     {LEFT("Lines", GameFont, 370, 120), LEFT("Score", GameFont, 470, 120), Apart},
@@ -519,32 +411,6 @@ TEST_F(TextFit, EveryTextStaysInsideTheWindow) {
                     widest[slot], widestText[slot]);
 }
 
-// Each line of the paged screens, in every row a page puts it.
-TEST_F(TextFit, EveryPagedLineStaysInsideTheWindow) {
-    const int rows = 13;
-    for (const PagedText& paged : kPagedTexts) {
-        int widest = 0;
-        std::string widestText;
-        for (int page = 0; page < paged.PageCount; ++page) {
-            for (int r = 0; r < rows && paged.Pages[page] + r < paged.LineCount; ++r) {
-                const HelpLine& line = paged.Lines[paged.Pages[page] + r];
-                if (!line.Text[0]) continue;
-                FitText t{line.Text, line.Font, 10, line.Justify, 56 + 40 * r};
-                Box b = Place(t);
-                if (b.Right - b.Left > widest) {
-                    widest = b.Right - b.Left;
-                    widestText = line.Text;
-                }
-                SCOPED_TRACE(std::string(paged.Name) + " page " + std::to_string(page) + ": " + Describe(t));
-                EXPECT_GE(b.Left - (line.Justify == JustifyLeft ? 0 : Outline), 0);
-                EXPECT_LE(b.Right + Outline, WindowWidth) << "right edge " << b.Right;
-                EXPECT_LE(b.Bottom, WindowHeight) << "bottom " << b.Bottom;
-            }
-        }
-        std::printf("widest %s line: %d px, \"%s\"\n", paged.Name, widest, widestText.c_str());
-    }
-}
-
 TEST_F(TextFit, TextsSharingARowDoNotTouch) {
     for (const FitPair& p : kPairs) {
         Box a = Place(p.Left);
@@ -616,22 +482,29 @@ TEST_F(TextFit, EveryLineOfTheHelpScreensTablesStaysInsideTheWindow) {
         {"history", HistoryLines, HistoryLineCount, HistoryPages, HistoryPageCount},
     };
     for (const Paged& paged : texts) {
+        int widest = 0;
+        const char* widestText = "";
         for (int page = 0; page < paged.PageCount; ++page) {
             for (int r = 0; r < HelpRowsPerPage && paged.Pages[page] + r < paged.LineCount; ++r) {
                 const ScreenText& line = paged.Lines[paged.Pages[page] + r];
                 if (!line.Text[0]) continue;
                 FitText t{line.Text, line.Font, line.X, line.Justify, 56 + 40 * r};
                 Box b = Place(t);
+                if (b.Right - b.Left > widest) {
+                    widest = b.Right - b.Left;
+                    widestText = line.Text;
+                }
                 SCOPED_TRACE(std::string(paged.Name) + " page " + std::to_string(page) + ": " + Describe(t));
                 EXPECT_GE(b.Left - (line.Justify == JustifyLeft ? 0 : Outline), 0);
                 EXPECT_LE(b.Right + Outline, WindowWidth) << "right edge " << b.Right;
                 EXPECT_LE(b.Bottom, WindowHeight) << "bottom " << b.Bottom;
             }
         }
+        std::printf("widest %s line: %d px, \"%s\"\n", paged.Name, widest, widestText);
     }
 }
 
-// The how-to-play lines measured above are the ones the screen draws, word for word.
+// The how-to-play screen draws these words, and both paged screens turn these pages.
 TEST_F(TextFit, MeasuredHowToPlayTextIsTheScreensText) {
     ASSERT_EQ(int(sizeof(kHowToPlay) / sizeof(kHowToPlay[0])), HowToPlayLineCount);
     for (int i = 0; i < HowToPlayLineCount; ++i) {
@@ -641,6 +514,12 @@ TEST_F(TextFit, MeasuredHowToPlayTextIsTheScreensText) {
         EXPECT_EQ(kHowToPlay[i].Justify, HowToPlayLines[i].Justify);
     }
     EXPECT_STREQ(kHistory[0].Text, HistoryLines[0].Text);
+    ASSERT_EQ(int(sizeof(kHowToPlayPages) / sizeof(kHowToPlayPages[0])), HowToPlayPageCount);
+    for (int page = 0; page < HowToPlayPageCount; ++page)
+        EXPECT_EQ(kHowToPlayPages[page], HowToPlayPages[page]) << "how-to-play page " << page;
+    ASSERT_EQ(int(sizeof(kHistoryPages) / sizeof(kHistoryPages[0])), HistoryPageCount);
+    for (int page = 0; page < HistoryPageCount; ++page)
+        EXPECT_EQ(kHistoryPages[page], HistoryPages[page]) << "history page " << page;
 }
 
 TEST_F(TextFit, OptionsLabelsAndValuesDoNotTouch) {
