@@ -3,8 +3,6 @@
 
 #include <SDL_image.h>
 
-#include <cstdio>
-
 #include "presentation/picture_loading.h"
 #include "presentation/visuals.h"
 
@@ -29,13 +27,8 @@ static_assert(sizeof ButtonPictureFiles / sizeof *ButtonPictureFiles == ButtonCo
 
 // Every button picture shows pure green where the backdrop shows through.
 SDL_Surface* LoadButtonPicture(const char* path) {
-    SDL_Surface* picture = ToDisplayFormat(IMG_Load(path));
-    if (!picture) {
-        fprintf(stderr, "Couldn't load %s: %s\n", path, SDL_GetError());
-        return nullptr;
-    }
-    ApplyPictureColours(picture);
-    SetColourKey(picture, 0, 255, 0);
+    SDL_Surface* picture = PreparePicture(IMG_Load(path), path);
+    if (picture) SetColourKey(picture, 0, 255, 0);
     return picture;
 }
 

@@ -1,5 +1,7 @@
 #include "presentation/picture_loading.h"
 
+#include <cstdio>
+
 #include "presentation/visuals.h"
 
 SDL_Surface* ToDisplayFormat(SDL_Surface* read) {
@@ -7,6 +9,16 @@ SDL_Surface* ToDisplayFormat(SDL_Surface* read) {
     SDL_Surface* converted = SDL_DisplayFormat(read);
     SDL_FreeSurface(read);
     return converted;
+}
+
+SDL_Surface* PreparePicture(SDL_Surface* read, const char* path) {
+    SDL_Surface* picture = ToDisplayFormat(read);
+    if (!picture) {
+        fprintf(stderr, "Couldn't load %s: %s\n", path, SDL_GetError());
+        return nullptr;
+    }
+    ApplyPictureColours(picture);
+    return picture;
 }
 
 void ApplyPictureColours(SDL_Surface* picture) {

@@ -7,6 +7,10 @@
 // Null in, or a failed conversion, gives null.
 SDL_Surface* ToDisplayFormat(SDL_Surface* read);
 
+// The steps every picture of the game takes as read: conversion to the display's format and
+// the palette step. On a failure writes the "Couldn't load" line naming path and gives null.
+SDL_Surface* PreparePicture(SDL_Surface* read, const char* path);
+
 // On a 256-colour display, gives the screen the picture's palette. On a deeper display both
 // surfaces have no palette and nothing happens.
 void ApplyPictureColours(SDL_Surface* picture);

@@ -1,8 +1,6 @@
 // The sprite pictures: which file each sprite comes from, loading them and releasing them.
 #include <SDL_image.h>
 
-#include <cstdio>
-
 #include "presentation/picture_loading.h"
 #include "presentation/visuals.h"
 
@@ -51,13 +49,9 @@ Visuals::~Visuals() {}
 
 int Visuals::LoadSprites() {
     for (Uint8 id = 0; id < SpriteCount; ++id) {
-        Sprites[id] = ToDisplayFormat(ReadSprite(id));
-        if (!Sprites[id]) {
-            fprintf(stderr, "Couldn't load %s: %s\n", SpriteFiles[id].Path, SDL_GetError());
-            return -1;
-        }
-        ApplyPictureColours(Sprites[id]);
         const SpriteFile& file = SpriteFiles[id];
+        Sprites[id] = PreparePicture(ReadSprite(id), file.Path);
+        if (!Sprites[id]) return -1;
         if (file.Keyed) SetColourKey(Sprites[id], file.KeyRed, file.KeyGreen, file.KeyBlue);
     }
     // A second, separate copy of the background: start-up paints the dimmed backdrop over it.
