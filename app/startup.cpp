@@ -132,8 +132,8 @@ int StartUp() {
     audio->LoadMusic();
 
     Mix_AllocateChannels(MixingChannels);
-    for (int channel = 0; channel < MixingChannels; ++channel)
-        Mix_Volume(channel, audio->SoundVolume);
+    // The sounds are not loaded yet, so this sets the 16 channels alone.
+    audio->ApplySoundVolume();
 
     audio->LoadSounds();
 
