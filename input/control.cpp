@@ -6,7 +6,6 @@
 #include "app/game.h"
 
 enum { AxisThreshold = 16384 };  // half of full deflection either way
-enum { MouseLeftMask = 1, MouseRightMask = 4 };
 
 // Key-down events that give a character. Letters give the capital while either Shift key is down.
 struct KeyCharRow {
@@ -106,8 +105,8 @@ void Control::PollInput() {
     Uint8 mouseButtons = SDL_GetMouseState(&x, &y);
     MouseX = x;
     MouseY = y;
-    Press(mouseButtons & MouseLeftMask, Button1Held[SlotMouse], Button1[SlotMouse], 1);
-    Press(mouseButtons & MouseRightMask, Button2Held[SlotMouse], Button2[SlotMouse], 1);
+    Press(mouseButtons & SDL_BUTTON_LMASK, Button1Held[SlotMouse], Button1[SlotMouse], 1);
+    Press(mouseButtons & SDL_BUTTON_RMASK, Button2Held[SlotMouse], Button2[SlotMouse], 1);
 
     if (Joystick[0]) {
         SDL_JoystickUpdate();  // updates both
