@@ -139,19 +139,18 @@ void FindSaveFolders() {
 
 // A folder that could not be had stays empty, and its file is then neither read nor written
 // (rather than landing in whatever the working folder is).
-static bool ReadSaveFile(const std::string& folder, const char* name, void (*parse)(std::istream&)) {
+static void ReadSaveFile(const std::string& folder, const char* name, void (*parse)(std::istream&)) {
     std::string contents;
-    if (folder.empty() || !ReadWholeFile(folder + name, contents)) return false;
+    if (folder.empty() || !ReadWholeFile(folder + name, contents)) return;
     std::istringstream in(contents);
     parse(in);
-    return true;
 }
 
-static bool WriteSaveFile(const std::string& folder, const char* name, void (*write)(std::ostream&)) {
-    if (folder.empty()) return false;
+static void WriteSaveFile(const std::string& folder, const char* name, void (*write)(std::ostream&)) {
+    if (folder.empty()) return;
     std::ostringstream out;
     write(out);
-    return ReplaceFile(folder + name, out.str());
+    ReplaceFile(folder + name, out.str());  // a failed save leaves the old file; nothing to say
 }
 
 void LoadSettingsAndHighScores() {
