@@ -140,9 +140,8 @@ TEST_F(OptionsScreen, VolumesReachTheMixerAtOnce) {
     Step(8, 64, DirectionLeft);
     for (int channel = 0; channel < MixingChannels; ++channel) EXPECT_EQ(Mix_Volume(channel, -1), 32);
     for (Mix_Chunk* sound : audio->Sounds) {
-        if (sound) {
-            EXPECT_EQ(Mix_VolumeChunk(sound, -1), 32);
-        }
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(Mix_VolumeChunk(sound, -1), 32);
     }
 }
 
