@@ -11,7 +11,7 @@ Audio::~Audio() {}
 // settings file always holds for the next track.
 void Audio::PlayMusic(Uint8 id, int loops) {
     if (Mix_PlayingMusic() == 1) Mix_HaltMusic();  // so the same track restarts from its beginning
-    Mix_VolumeMusic(MusicVolume);
+    ApplyMusicVolume();
     if (Mix_PlayMusic(Music[id], loops) == -1) printf("Mix_PlayMusic: %s\n", SDL_GetError());
 }
 

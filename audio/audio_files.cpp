@@ -51,7 +51,7 @@ void Audio::LoadMusic() {
         Music[id] = Mix_LoadMUS(MusicFiles[id]);
         if (!Music[id]) fprintf(stderr, "Couldn't load %s: %s\n", "Music", SDL_GetError());
     }
-    Mix_VolumeMusic(MusicVolume);
+    ApplyMusicVolume();
 }
 
 void Audio::LoadSounds() {
