@@ -110,11 +110,13 @@ TEST_F(AudioPlay, TheSeventeenthSimultaneousSoundIsReportedAndNotHeard) {
     Mix_HaltChannel(-1);
     audio->Sounds[SoundDanger] = Mix_QuickLoad_RAW(silence.data(), static_cast<Uint32>(silence.size()));
     ASSERT_NE(audio->Sounds[SoundDanger], nullptr);
+    audio->SoundVolume = 0;  // a muted sound still starts and takes its channel
 
     testing::internal::CaptureStdout();
     for (int i = 0; i < MixingChannels; ++i) audio->PlaySound(SoundDanger);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(Mix_Playing(-1), MixingChannels);
+    EXPECT_EQ(Mix_Volume(0, -1), 0);
 
     testing::internal::CaptureStdout();
     audio->PlaySound(SoundDanger);
