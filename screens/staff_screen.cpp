@@ -70,11 +70,8 @@ static void DrawStaffLines(bool erase) {
         // Lines wholly outside the window would be clipped away entirely; skip rendering them.
         if (y >= WindowHeight || y + StaffTextHeight <= 0) continue;
         const ScreenText& text = StaffLines[line];
-        if (erase)
-            visuals->DrawText(text.Font, StaffLineText(line), 0, 0, 0, 0, static_cast<Sint16>(y), text.Justify);
-        else
-            visuals->DrawText(text.Font, StaffLineText(line), text.Red, text.Green, text.Blue, 0, static_cast<Sint16>(y),
-                              text.Justify);
+        visuals->DrawText(text.Font, StaffLineText(line), erase ? 0 : text.Red, erase ? 0 : text.Green,
+                          erase ? 0 : text.Blue, 0, static_cast<Sint16>(y), text.Justify);
     }
 }
 
