@@ -11,6 +11,8 @@
 #include "presentation/visuals.h"
 
 enum {
+    FirstDrawnColumn = 1,     // the left wall
+    LastDrawnColumn = 12,     // the right wall
     LastDrawnRow = 19,        // the floor
     ShadowMinDistance = 4,    // the shadow shows only further above the landing row than this
     NextFrameRows = 4,
@@ -32,6 +34,14 @@ static void DrawNumber(unsigned long value, Sint16 x, Sint16 y, Uint8 shade = 25
 static void DrawCell(Uint8 value, Sint16 x, Sint16 y, bool backgroundShown) {
     if (value) visuals->DrawSprite(static_cast<Uint8>(value + SpriteBoxBlack), x, y, 255);
     else if (backgroundShown) visuals->DrawSprite(SpriteBoxBlack, x, y, 128);
+}
+
+// One box per block of the falling piece's shape, its box's top-left corner at (x, y).
+static void DrawShape(const Brikka_EnginE& e, Uint8 sprite, int x, int y, Uint8 alpha) {
+    for (int cell = 1; cell <= BoxCells; ++cell)
+        if (e.PieceData[e.Piece][e.PieceRotation][cell])
+            visuals->DrawSprite(sprite, static_cast<Sint16>(x + 32 * ((cell - 1) % 4)),
+                                static_cast<Sint16>(y + 32 * ((cell - 1) / 4)), alpha);
 }
 
 void Brikka_EnginE::FlashNewTopScore() {
@@ -60,9 +70,10 @@ void Brikka_EnginE::DrawPlayfield(bool withPiece) {
     else visuals->ClearScreen(0, 0, 0);
 
     // 3.-8. The panel.
+    const GameModeRule& rules = RulesFor(GameMode);
     DrawLabel("Hi-Score:", 420, 110);
     DrawNumber(NewTopScoreShown ? Score : HighScoreScores[GameMode][0], 420, 140);
-    if (TopRowOccupied() && RulesFor(GameMode).Panic)
+    if (TopRowOccupied() && rules.Panic)
         visuals->DrawTextOutlined(GameFont, "<=DANGER!", 255, 0, 0, 404, 0, JustifyLeft);
     DrawLabel("Score:", 420, 190);
     DrawNumber(Score, 420, 220);
@@ -70,14 +81,14 @@ void Brikka_EnginE::DrawPlayfield(bool withPiece) {
     DrawNumber(Lines, 520, 290);
     DrawLabel("Level:", 420, 350);
     DrawNumber(Level, 520, 350);
-    if (RulesFor(GameMode).TimeLimit) {
+    if (rules.TimeLimit) {
         DrawLabel("Time:", 420, 410);
         DrawNumber(TimeRemaining / 100, 520, 410);
     }
 
     // 9. The walls, the floor and the well; the margin columns 0, 13, 14 and row 20 stay hidden.
     for (int row = 0; row <= LastDrawnRow; ++row)
-        for (int column = 1; column <= PlayfieldColumns - 3; ++column)
+        for (int column = FirstDrawnColumn; column <= LastDrawnColumn; ++column)
             DrawCell(Playfield[column][row], CellScreenX(column), CellScreenY(row), !BackgroundOff);
 
     if (withPiece) {
@@ -89,21 +100,12 @@ void Brikka_EnginE::DrawPlayfield(bool withPiece) {
             const int landingY = PieceY;
             PieceY = startY;
             if (landingY - startY > ShadowMinDistance)
-                for (int cell = 1; cell <= BoxCells; ++cell)
-                    if (PieceData[Piece][PieceRotation][cell])
-                        visuals->DrawSprite(SpriteBoxWhite, static_cast<Sint16>(PieceScreenX + 32 * ((cell - 1) % 4)),
-                                            CellScreenY(landingY + (cell - 1) / 4), 100);
+                DrawShape(*this, SpriteBoxWhite, PieceScreenX, CellScreenY(landingY), 100);
         }
 
         // 11. The piece, bleached while the game-over sequence runs.
-        const bool bleached = game->CurrentScreen == ScreenGameOver;
-        for (int cell = 1; cell <= BoxCells; ++cell) {
-            if (!PieceData[Piece][PieceRotation][cell]) continue;
-            const Sint16 x = static_cast<Sint16>(PieceScreenX + 32 * ((cell - 1) % 4));
-            const Sint16 y = static_cast<Sint16>(PieceScreenY + 32 * ((cell - 1) / 4));
-            visuals->DrawSprite(static_cast<Uint8>(Piece + SpriteBoxBlack), x, y, 255);
-            if (bleached) visuals->DrawSprite(SpriteBoxWhite, x, y, 128);
-        }
+        DrawShape(*this, static_cast<Uint8>(Piece + SpriteBoxBlack), PieceScreenX, PieceScreenY, 255);
+        if (game->CurrentScreen == ScreenGameOver) DrawShape(*this, SpriteBoxWhite, PieceScreenX, PieceScreenY, 128);
     }
 
     // 12. The next-piece frame: a wall ring around the rotation-1 shape's two box rows. With the
