@@ -67,10 +67,12 @@ TEST_F(EngineMoves, RefusedRotationFlipsTheUpDirection) {
     EXPECT_EQ(CountOf(testsupport::SoundsPlayed(), SoundPieceRotate), 0);
     EXPECT_EQ(testsupport::FlipCount(), 0);
     PlayFrame(Held(DirectionUp));  // now clockwise: refused too
+    EXPECT_EQ(engine->PieceRotation, 2);
     EXPECT_EQ(engine->RotateUpClockwise, 0);
     FrameInput x;
     x.Button2 = true;
     PlayFrame(x);  // a rotation key flips it just the same
+    EXPECT_EQ(engine->PieceRotation, 2);
     EXPECT_EQ(engine->RotateUpClockwise, 1);
     EXPECT_EQ(engine->PieceX, 1) << "no kick";
 

@@ -179,6 +179,20 @@ TEST_F(PlayfieldDisplay, BestScoreBlinksOnceWhenTheScoreFirstPassesIt) {
     EXPECT_NE(Draw(), table) << "the score line differs";
     EXPECT_EQ(Draw(), running);
     EXPECT_EQ(testsupport::FlipCount(), 16) << "no second blink";
+
+    // Each mode is measured against its own table, on the panel and for the blink.
+    engine->GameMode = GameModeTimeAttack60;
+    engine->NewTopScoreShown = 0;
+    engine->Score = 301;
+    engine->HighScoreScores[GameModeTimeAttack60][0] = 9999;
+    const std::vector<Uint32> ownBest = Draw();
+    EXPECT_EQ(engine->NewTopScoreShown, 0);
+    engine->HighScoreScores[GameModeTimeAttack60][0] = 8888;
+    EXPECT_NE(Draw(), ownBest) << "the panel shows this mode's best";
+    engine->HighScoreScores[GameModeTimeAttack60][0] = 300;
+    engine->DrawPlayfield(false);
+    EXPECT_EQ(engine->NewTopScoreShown, 1);
+    EXPECT_EQ(testsupport::FlipCount(), 32);
 }
 
 TEST_F(PlayfieldDisplay, EmptyCellsDarkenTheBackground) {
