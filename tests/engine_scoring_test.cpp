@@ -68,6 +68,44 @@ TEST_F(EngineScoring, FlashesAndLevelUpWaitOnTheClock) {
     EXPECT_EQ(engine->Level, 1);
 }
 
+static std::vector<std::vector<Uint32>> PresentedFrames;
+static void KeepPresentedFrame(SDL_Surface*) { PresentedFrames.push_back(Snapshot()); }
+
+TEST_F(EngineScoring, LevelUpBlinksTheLevelOnThePanelOnly) {
+    PrepareClear(1);
+    engine->Lines = 9;
+    PresentedFrames.clear();
+    testsupport::SetFlipObserver(KeepPresentedFrame);
+    engine->LandPiece();
+    testsupport::SetFlipObserver(nullptr);
+    ASSERT_EQ(PresentedFrames.size(), 14u + 16u + 1u);
+    // Black and white in turn: only the label and the number at (420, 350) and (520, 350) change.
+    for (int blink = 0; blink + 1 < 16; ++blink) {
+        const std::vector<Uint32>& a = PresentedFrames[14 + blink];
+        const std::vector<Uint32>& b = PresentedFrames[15 + blink];
+        int changed = 0, outside = 0;
+        for (int y = 0; y < WindowHeight; ++y)
+            for (int x = 0; x < WindowWidth; ++x) {
+                if (a[y * WindowWidth + x] == b[y * WindowWidth + x]) continue;
+                ++changed;
+                if (x < 416 || y < 346 || y > 400) ++outside;
+            }
+        EXPECT_GT(changed, 0) << "blink " << blink;
+        EXPECT_EQ(outside, 0) << "blink " << blink;
+    }
+    EXPECT_EQ(PresentedFrames[14 + 1], PresentedFrames[14 + 15]) << "every white half looks the same";
+    // The black half: the new level's label and number drawn in black over the white one.
+    SDL_Surface* screen = visuals->ScreenSurface;
+    SDL_LockSurface(screen);
+    for (int y = 0; y < WindowHeight; ++y)
+        std::copy_n(&PresentedFrames[15][y * WindowWidth], WindowWidth,
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) + y * screen->pitch));
+    SDL_UnlockSurface(screen);
+    visuals->DrawTextOutlined(GameFont, "Level:", 0, 0, 0, 420, 350, JustifyLeft);
+    visuals->DrawTextOutlined(GameFont, "1", 0, 0, 0, 520, 350, JustifyLeft);
+    EXPECT_TRUE(Snapshot() == PresentedFrames[16]);
+}
+
 // The centres of two cells of the full rows, in every presented frame.
 static std::vector<std::pair<Uint32, Uint32>> FlashPixels;
 static void KeepFlashPixels(SDL_Surface* screen) {
