@@ -41,15 +41,29 @@ Bot bot;
 
 using testsupport::QuietInput;
 
-// Runs after PollInput and before the handler: the input this frame, as the player gives it.
-void PlayerInput(Uint8 screen) {
-    QuietInput();
+// The screens both scripted players pass alike: the intro with Space, the tables with Back.
+// True when the screen was one of them.
+bool PassedAlike(Uint8 screen) {
     switch (screen) {
     case ScreenFirstMessage:
     case ScreenSdlLogo:
     case ScreenMakerLogo:
         control->KeyChar = ' ';
-        break;
+        return true;
+    case ScreenHighScores:
+        game->MenuCursor = 1;  // Back
+        control->KeyChar = '>';
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Runs after PollInput and before the handler: the input this frame, as the player gives it.
+void PlayerInput(Uint8 screen) {
+    QuietInput();
+    if (PassedAlike(screen)) return;
+    switch (screen) {
     case ScreenTitle:
         game->MenuCursor = 0;  // Start
         control->KeyChar = '>';
@@ -87,10 +101,6 @@ void PlayerInput(Uint8 screen) {
     case ScreenNameEntry:
         if (bot.NameKeys < 12) control->KeyChar = static_cast<Uint8>("Soak bot 12345"[bot.NameKeys++]);
         else control->KeyChar = '>';  // Exit, on row 1
-        break;
-    case ScreenHighScores:
-        game->MenuCursor = 1;  // Back
-        control->KeyChar = '>';
         break;
     default:
         break;
@@ -167,7 +177,7 @@ TEST_F(Soak, ThreeHundredGamesInEveryModeKeepTheRulesAndTheMemory) {
     bot = Bot();
     testsupport::SetScreenHook(PlayerInput);
 
-    long residentAtTen = -1, resident = -1;
+    long residentAtTen = -1;
     long frames = 0;
     int finished = 0;  // games back on the title screen
     bool inGame = false;
@@ -193,7 +203,7 @@ TEST_F(Soak, ThreeHundredGamesInEveryModeKeepTheRulesAndTheMemory) {
         }
         ASSERT_LT(frames, 40000L * games) << "the session is stuck on screen " << int(game->CurrentScreen);
     }
-    resident = ResidentKib();
+    const long resident = ResidentKib();
     testsupport::SetScreenHook(nullptr);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
@@ -205,13 +215,11 @@ TEST_F(Soak, ThreeHundredGamesInEveryModeKeepTheRulesAndTheMemory) {
     // the plain build measures the game.
     printf("soak: RSS not compared in a build with AddressSanitizer\n");
 #else
+    ASSERT_GT(residentAtTen, 0) << "no VmRSS line in /proc/self/status after game 10";
+    ASSERT_GT(resident, 0) << "no VmRSS line in /proc/self/status after game " << games;
     EXPECT_LE(resident - residentAtTen, 1024) << "RSS grew by more than 1 MB between game 10 and game " << games;
 #endif
 }
-
-}  // namespace
-
-namespace {
 
 // One whole session as a player has it, for the memory checker (scripts/test-extra runs this test
 // under valgrind): the intro, the title, a change on the options screen, a game, the name entry,
@@ -232,12 +240,8 @@ void SessionInput(Uint8 screen) {
         script.FramesHere = 0;
     }
     ++script.FramesHere;
+    if (PassedAlike(screen)) return;
     switch (screen) {
-    case ScreenFirstMessage:
-    case ScreenSdlLogo:
-    case ScreenMakerLogo:
-        control->KeyChar = ' ';
-        break;
     case ScreenTitle:
         // Options first, then Start, then Exit (rows 1, 0 and 5).
         game->MenuCursor = script.TitleVisits == 1 ? 1 : script.TitleVisits == 2 ? 0 : 5;
@@ -266,10 +270,6 @@ void SessionInput(Uint8 screen) {
     case ScreenNameEntry:
         if (script.NameKeys < 8) control->KeyChar = static_cast<Uint8>("Valgrind"[script.NameKeys++]);
         else control->KeyChar = '>';
-        break;
-    case ScreenHighScores:
-        game->MenuCursor = 1;
-        control->KeyChar = '>';
         break;
     default:
         break;
