@@ -1,7 +1,6 @@
 // Full lines: the flash, the removal from the top down, the points and the level-ups.
 #include "engine/brikka_engine.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "app/game.h"
@@ -14,8 +13,6 @@ enum {
     LineFlashes = 7,
     LineFlashMs = 30,       // each half of a flash
     LineRemovedMs = 110,    // after each removed line
-    LevelUpBlinks = 8,
-    LevelUpBlinkMs = 100,   // each half of a blink
     LinesPerLevel = 10,
     MostLinesAtOnce = 4
 };
@@ -95,22 +92,9 @@ void Brikka_EnginE::ClearCompletedLines() {
     if (count >= MostLinesAtOnce) audio->PlaySound(SoundStakkorCleared);
 }
 
-static void DrawLevelLabel(const Brikka_EnginE& e, Uint8 shade) {
-    visuals->DrawTextOutlined(GameFont, "Level:", shade, shade, shade, 420, 350, JustifyLeft);
-    std::snprintf(visuals->TextBuffer, TextBufferSize, "%d", e.Level);
-    visuals->DrawTextOutlined(GameFont, visuals->TextBuffer, shade, shade, shade, 520, 350, JustifyLeft);
-}
-
 void Brikka_EnginE::FlashLevelUp() {
     if (RulesFor(GameMode).Panic && Level == PanicTrackLevel) audio->PlayMusic(MusicStravokLevel7, -1);
     DrawPlayfield(false);
     audio->PlaySound(SoundLevelUp);
-    for (int blink = 0; blink < LevelUpBlinks; ++blink) {
-        DrawLevelLabel(*this, 0);
-        SDL_Flip(visuals->ScreenSurface);
-        SDL_Delay(LevelUpBlinkMs);
-        DrawLevelLabel(*this, 255);
-        SDL_Flip(visuals->ScreenSurface);
-        SDL_Delay(LevelUpBlinkMs);
-    }
+    BlinkPanelText("Level:", 420, 350, Level, 520, 350);
 }

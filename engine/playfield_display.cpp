@@ -17,8 +17,8 @@ enum {
     ShadowMinDistance = 4,    // the shadow shows only further above the landing row than this
     NextFrameRows = 4,
     NextFrameColumns = 6,
-    NewTopBlinks = 8,
-    NewTopBlinkMs = 100
+    PanelBlinks = 8,
+    PanelBlinkMs = 100        // each half of a blink
 };
 
 static void DrawLabel(const char* text, Sint16 x, Sint16 y) {
@@ -44,18 +44,21 @@ static void DrawShape(const Brikka_EnginE& e, Uint8 sprite, int x, int y, Uint8 
                                 static_cast<Sint16>(y + 32 * ((cell - 1) / 4)), alpha);
 }
 
+void BlinkPanelText(const char* label, Sint16 labelX, Sint16 labelY, unsigned long value, Sint16 valueX,
+                    Sint16 valueY) {
+    for (int blink = 0; blink < PanelBlinks; ++blink)
+        for (Uint8 shade : {Uint8(0), Uint8(255)}) {
+            visuals->DrawTextOutlined(GameFont, label, shade, shade, shade, labelX, labelY, JustifyLeft);
+            DrawNumber(value, valueX, valueY, shade);
+            SDL_Flip(visuals->ScreenSurface);
+            SDL_Delay(PanelBlinkMs);
+        }
+}
+
 void Brikka_EnginE::FlashNewTopScore() {
     audio->PlaySound(SoundNewTopHighScore);
     // The number that blinks is the old best, not the new score.
-    const Uint32 best = HighScoreScores[GameMode][0];
-    for (int blink = 0; blink < NewTopBlinks; ++blink) {
-        for (Uint8 shade : {Uint8(0), Uint8(255)}) {
-            visuals->DrawTextOutlined(GameFont, "Hi-Score:", shade, shade, shade, 420, 110, JustifyLeft);
-            DrawNumber(best, 420, 140, shade);
-            SDL_Flip(visuals->ScreenSurface);
-            SDL_Delay(NewTopBlinkMs);
-        }
-    }
+    BlinkPanelText("Hi-Score:", 420, 110, HighScoreScores[GameMode][0], 420, 140);
 }
 
 void Brikka_EnginE::DrawPlayfield(bool withPiece) {
