@@ -13,7 +13,7 @@
 #include "app/platform.h"
 #include "app/program.h"
 #include "engine/brikka_engine.h"
-#include "input/control.h"
+#include "tests/support/quiet_input.h"
 
 static std::string TempFolder;
 
@@ -47,12 +47,7 @@ void StopBenchProgram() {
 }
 
 void SetUpMidGame() {
-    for (int slot = 0; slot < SlotCount; ++slot) {
-        control->Direction[slot] = DirectionNone;
-        control->Button1[slot] = 0;
-        control->Button2[slot] = 0;
-    }
-    control->KeyChar = 0;
+    testsupport::QuietInput();
     game->Paused = 0;
     game->CurrentScreen = ScreenPlaying;
     srand(7);
