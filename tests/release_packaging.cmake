@@ -21,7 +21,7 @@ set_tests_properties(release_desktop_entry release_metainfo release_man_page
   ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
 
 # Installs the package on this machine with apt-get and removes it again: root only (skipped
-# otherwise), one at a time with the player tests, whose display it shares the pattern of.
+# otherwise), and one at a time with the player tests, as it starts the installed game the same way.
 add_test(NAME release_package_install
   COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/player/package_install.py ${CMAKE_BINARY_DIR})
 set_tests_properties(release_package_install PROPERTIES
