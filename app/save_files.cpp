@@ -48,11 +48,6 @@ static const SettingRow Settings[] = {
 };
 static_assert(sizeof Settings / sizeof *Settings == SettingCount, "one row per settings line");
 
-// The default tables: place p has level 10 - p, lines 100 - 10p and score 5000 - 1000p.
-static Uint16 DefaultLevel(int place) { return (Uint16)(10 - place); }
-static Uint16 DefaultLines(int place) { return (Uint16)(100 - 10 * place); }
-static Uint32 DefaultScore(int place) { return (Uint32)(5000 - 1000 * place); }
-
 // The next line whole, without its line end (a Windows line end too). Empty when the stream has
 // no more lines, so a short file reads as empty names and zeros.
 static std::string NextLine(std::istream& in) {
@@ -103,11 +98,11 @@ void ReadHighScores(std::istream& in) {
             long long level = ParseNumber(NextLine(in));
             long long lines = ParseNumber(NextLine(in));
             long long score = ParseNumber(NextLine(in));
-            engine->HighScoreLevels[mode][place] = InRange(level, 0, USHRT_MAX) ? (Uint16)level : DefaultLevel(place);
-            engine->HighScoreLines[mode][place] = InRange(lines, 0, USHRT_MAX) ? (Uint16)lines : DefaultLines(place);
+            engine->HighScoreLevels[mode][place] = InRange(level, 0, USHRT_MAX) ? (Uint16)level : DefaultHighScoreLevel(place);
+            engine->HighScoreLines[mode][place] = InRange(lines, 0, USHRT_MAX) ? (Uint16)lines : DefaultHighScoreLines(place);
             // Scores are written signed; any value the game can write reads back as it was.
             engine->HighScoreScores[mode][place] =
-                InRange(score, INT_MIN, UINT_MAX) ? (Uint32)score : DefaultScore(place);
+                InRange(score, INT_MIN, UINT_MAX) ? (Uint32)score : DefaultHighScoreScore(place);
         }
 }
 

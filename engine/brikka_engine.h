@@ -48,6 +48,10 @@ void BlinkPanelText(const char* label, Sint16 labelX, Sint16 labelY, unsigned lo
 
 // The name in every entry of a fresh high-score table; the save files fall back to it too.
 extern const char* const DefaultHighScoreName;
+// The default entry at each place (0 best) of every table, before any file is read.
+inline Uint16 DefaultHighScoreLevel(int place) { return static_cast<Uint16>(10 - place); }
+inline Uint16 DefaultHighScoreLines(int place) { return static_cast<Uint16>(100 - 10 * place); }
+inline Uint32 DefaultHighScoreScore(int place) { return static_cast<Uint32>(5000 - 1000 * place); }
 
 class Brikka_EnginE {
 public:

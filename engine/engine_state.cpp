@@ -18,9 +18,9 @@ Brikka_EnginE::Brikka_EnginE()
     for (int mode = 0; mode < GameModeCount; ++mode)
         for (int place = 0; place < HighScorePlaces; ++place) {
             std::strncpy(HighScoreNames[mode][place], DefaultHighScoreName, HighScoreNameSize - 1);
-            HighScoreLevels[mode][place] = static_cast<Uint16>(10 - place);
-            HighScoreLines[mode][place] = static_cast<Uint16>(100 - 10 * place);
-            HighScoreScores[mode][place] = static_cast<Uint32>(5000 - 1000 * place);
+            HighScoreLevels[mode][place] = DefaultHighScoreLevel(place);
+            HighScoreLines[mode][place] = DefaultHighScoreLines(place);
+            HighScoreScores[mode][place] = DefaultHighScoreScore(place);
         }
 }
 
