@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "app/game.h"
@@ -173,6 +174,13 @@ TEST_F(Soak, ThreeHundredGamesInEveryModeKeepTheRulesAndTheMemory) {
     const char* setting = getenv("BRIKKA_SOAK_GAMES");
     const int games = setting ? atoi(setting) : 300;
     ASSERT_GE(games, 11) << "the memory is compared between game 10 and the last";
+    // The pieces come from rand(), seeded from the clock at start-up; a fresh seed each run
+    // explores new games, and BRIKKA_SOAK_SEED repeats the run that failed.
+    const char* seedSetting = getenv("BRIKKA_SOAK_SEED");
+    const unsigned seed = seedSetting ? static_cast<unsigned>(strtoul(seedSetting, nullptr, 10))
+                                      : static_cast<unsigned>(time(nullptr));
+    srand(seed);
+    SCOPED_TRACE("BRIKKA_SOAK_SEED=" + std::to_string(seed));
     const auto started = std::chrono::steady_clock::now();
     bot = Bot();
     testsupport::SetScreenHook(PlayerInput);
@@ -207,9 +215,9 @@ TEST_F(Soak, ThreeHundredGamesInEveryModeKeepTheRulesAndTheMemory) {
     testsupport::SetScreenHook(nullptr);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    printf("soak: %d games, %ld frames (%.0f s of play on the virtual clock) in %.1f s; RSS %ld kB after game 10, "
-           "%ld kB after game %d\n",
-           games, frames, testsupport::Now() / 1000.0, seconds, residentAtTen, resident, games);
+    printf("soak: %d games (seed %u), %ld frames (%.0f s of play on the virtual clock) in %.1f s; RSS %ld kB after "
+           "game 10, %ld kB after game %d\n",
+           games, seed, frames, testsupport::Now() / 1000.0, seconds, residentAtTen, resident, games);
 #if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer keeps freed memory in quarantine by design, so the process grows anyway;
     // the plain build measures the game.
