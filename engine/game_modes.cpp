@@ -37,6 +37,9 @@ void Brikka_EnginE::AddIncomingLine() {
         for (int column = WellLeftColumn; column <= WellRightColumn; ++column)
             Playfield[column][row] = Playfield[column][row + 1];
     FillRandomRow(WellBottomRow, false);
+    // The piece that entered after that landing was only checked where it stood; the stack that
+    // rose may now fill its cells. It then has no room, as at a blocked spawn.
+    if (CheckCollisionInPlace()) game->CurrentScreen = ScreenGameOver;
 }
 
 void Brikka_EnginE::RunModeRules() {

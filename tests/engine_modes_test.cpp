@@ -136,6 +136,22 @@ TEST_F(EngineModes, RisingLineAfterLockingAPieceIntoTheTopRowEndsTheGameWithoutL
         EXPECT_EQ(engine->Playfield[column][WellBottomRow], column == 5 ? 0 : 2) << "no line rose";
 }
 
+TEST_F(EngineModes, RisingLineIntoTheNextPieceAfterALandingEndsTheGame) {
+    StartGame(GameModeStravok);
+    // A stack up to row 4 (column 11 open, so no row is full); an O resting on it at the left.
+    for (int row = 4; row <= WellBottomRow; ++row) FillRow(row, 2, {11});
+    PlacePiece(PieceO, 1, 1, 0);  // columns 2-3, rows 2-3
+    engine->NextPiece = PieceO;    // enters at columns 6-7, rows 2-3: room until the stack rises
+    ASSERT_TRUE(engine->CheckCollisionBelow());
+    engine->IncomingLineTimer = 1;
+    engine->DropDelay = 1000;
+    PlayFrame();
+    EXPECT_EQ(engine->Playfield[2][1], PieceO) << "the landed piece rose with the stack";
+    EXPECT_EQ(engine->Playfield[6][3], 2) << "the stack rose into the new piece's rows";
+    EXPECT_TRUE(engine->CheckCollisionInPlace());
+    EXPECT_EQ(game->CurrentScreen, ScreenGameOver);
+}
+
 TEST_F(EngineModes, PanicGameFromLevelNineIsWonAfterTenLines) {
     StartGame(GameModeStravok, 9);
     for (int n : {4, 4, 1}) {
