@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The fixed-rate frame loop: poll, dispatch one screen handler, sleep out the budget.
 #include "app/program.h"
 #include "app/game.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 #include "app/game.h"
 
 Game::Game() : Paused(0), QuitRequested(0), CurrentScreen(ScreenFirstMessage), ScreenDrawn(0), MenuCursor(0) {

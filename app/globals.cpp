@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The one instance of each subsystem, created by start-up and deleted by shut-down.
 #include "app/game.h"
 #include "app/save_files.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The options screen: nine settings and the Back button, changed by keys, joystick or mouse.
 // Changes take effect at once in memory; the file is written only when the program ends.
 #include "app/options_screen.h"

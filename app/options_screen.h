@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The options screen's rows and texts, public so that the text-fit test measures what is drawn.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The Linux edge of the game: where the save folders are and how a file is read and replaced
 // safely. Nothing else in the game knows which system it runs on.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Reading and replacing the save files so that a crash, a full disk or a planted link can never
 // cost the old file.
 #include "app/platform.h"

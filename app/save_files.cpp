@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The settings file (per user) and the high-score file (shared): plain text, one value per line.
 // Parsing and writing work on streams; the disk is touched only by Load/Save below.
 #include "app/save_files.h"

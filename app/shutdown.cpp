@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Shut-down: save, then release everything in the reverse of what depends on what. Also the
 // release of a start-up that failed half-way, which the game itself never needs but a test that
 // starts the program again in the same process does.

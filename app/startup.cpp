@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Start-up: SDL and its companions, the six objects, the window, everything loaded once, the
 // dimmed menu backdrop and the saved settings, in the one order the rest of the game relies on.
 #include "app/program.h"

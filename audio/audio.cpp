@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Playing tracks and sound effects, and applying the two volumes.
 #include "audio/audio.h"
 

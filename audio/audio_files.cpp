@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The tracks and sound effects: which file each comes from, loading and releasing them.
 #include <cstdio>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The benchmark program's main: start the game once, run the benchmarks, release.
 #include "bench/bench_program.h"
 

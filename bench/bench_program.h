@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The real program, started once for all benchmarks: the window, fonts, pictures, buttons, tracks
 // and sounds exactly as the game has them, with save folders in a temporary folder.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The frame costs: a full playing-screen redraw, an idle playing frame, one fade frame, a line of
 // outlined text. Each runs on the real window surface and presents through SDL_Flip as the game.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Start-up loading: every sprite, button, track and sound read and converted, as start-up does.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 # Where an installed game puts its parts (GNU layout), the desktop files, and the Debian package.
 #
 #   bin/brikkastravok                    launcher: changes into the data folder's parent, execs

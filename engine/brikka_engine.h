@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The game itself: pieces, playfield, moves, gravity, clears, scoring, modes, settings and the
 // seven high-score tables.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Whether the falling piece overlaps anything solid where it stands or one step away.
 #include "engine/brikka_engine.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The engine's construction: defaults of every setting and the fresh high-score tables.
 #include "engine/brikka_engine.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // What each game mode adds to the shared rules: a time or line limit, the gravity curve, the
 // look of the starting garbage, and the panic rules (rising lines, danger, level-7 track, win).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The seven game modes' own rules, and the rising line of the panic mode.
 #include "engine/game_mode_rules.h"
 

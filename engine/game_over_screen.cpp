@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The handler of the game-over screen: a fixed, frame-counted sequence that takes no input.
 #include "app/game.h"
 #include "audio/audio.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Gravity, the player's soft and instant drops, and the landing that locks a piece.
 #include "engine/brikka_engine.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Full lines: the flash, the removal from the top down, the points and the level-ups.
 #include "engine/brikka_engine.h"
 

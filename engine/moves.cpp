@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Sideways moves with their auto-repeat, and the two rotations. No wall kicks: a move or turn
 // that collides is refused.
 #include "engine/brikka_engine.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Setting up a new game, and the entry of each new piece.
 #include "engine/brikka_engine.h"
 

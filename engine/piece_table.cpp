@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The seven pieces in their four rotations. Rotation n + 1 is rotation n turned a quarter
 // clockwise inside the same 4x4 box; there is no rotation centre beyond this table.
 #include "engine/brikka_engine.h"

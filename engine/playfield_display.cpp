@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The playing screen's picture: background, score panel, well, shadow, piece and next piece.
 // Composes only; every caller presents the picture itself.
 #include "engine/brikka_engine.h"

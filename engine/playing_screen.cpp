@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The handler of the playing screen: one frame of play, or of the pause.
 #include <SDL_mixer.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The piece sequence: independent weighted draws from rand(), no bag and no history.
 #include "engine/brikka_engine.h"
 

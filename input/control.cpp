@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Keyboard, mouse and joysticks read once per frame into per-device actions.
 #include "input/control.h"
 

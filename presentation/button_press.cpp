@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The press of a menu button: detection by mouse or menu row, and the animation that all
 // buttons share, advanced by one call per frame.
 #include "app/game.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Filling the window, drawing a sprite at a given opacity, and the full-window tile pass.
 #include "presentation/visuals.h"
 

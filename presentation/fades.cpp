@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The two full-window fades. Each frame is drawn afresh from a snapshot of the picture, so
 // its darkness depends only on its own alpha.
 #include "presentation/visuals.h"

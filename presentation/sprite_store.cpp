@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The sprite pictures: which file each sprite comes from, loading them and releasing them.
 #include <SDL_image.h>
 

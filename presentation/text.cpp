@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Text in the two fonts: placement by justification, the outlined face and the plain one.
 #include "presentation/visuals.h"
 

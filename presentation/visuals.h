@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The window surface, the sprites, the fonts, and the drawing, text and fade operations.
 #pragma once
 

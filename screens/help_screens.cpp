@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The two paged text screens, how to play and the maker's history: 13 rows a page, up and down
 // turn the pages, Back returns to the title.
 #include "app/game.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The high-score tables: one game mode's five best results at a time, paged by mode.
 #include "app/game.h"
 #include "audio/audio.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The maker's own message: how the game came to be, as the history screen pages it.
 #include "presentation/visuals.h"
 #include "screens/maker_texts.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The rules, controls, scoring and the two secret keys, as the how-to-play screen pages them.
 #include "presentation/visuals.h"
 #include "screens/screen_texts.h"

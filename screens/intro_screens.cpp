@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The start-up chain: the maker's first message, the media library's logo and the maker's logo,
 // each faded in, then faded out with a short pause on the dark screen.
 #include "app/game.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // What the menu and information screens share: the backdrop they start their picture with, the
 // rule, the marks beside the highlighted row, and the way out to the next screen.
 #pragma once

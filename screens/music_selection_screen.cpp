@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Before every game: choose the in-game track, hearing each one as it is chosen, then start.
 #include "app/game.h"
 #include "audio/audio.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // New high score: the player types a name straight into the table entry the game just took.
 #include "app/game.h"
 #include "audio/audio.h"

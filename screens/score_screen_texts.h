@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The fixed texts of the high-score tables, the name entry and the staff roll, as tables the
 // screens draw from and the text-fit test measures.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // A text with its own font, colour and place: one row of the text tables that the menu and
 // information screens draw from. The tables are public so that the text-fit test can measure
 // every row the game draws.

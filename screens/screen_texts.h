@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The fixed texts of the intro, title, music-selection and help screens, as tables the screens
 // draw from and the text-fit test measures.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // One handler per screen, called once per frame by the frame loop while its screen is current.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The staff and winner roll after a won (or win-keyed) panic-mode game, and the placing of every
 // finished game in its mode's high-score table.
 #include "app/game.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The title screen, the hub of the menus: logos, the current mode's best entry and six buttons.
 #include "screens/title_screen.h"
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 # Shared by scripts/play and scripts/test: package installation and the build.
 set -euo pipefail
 

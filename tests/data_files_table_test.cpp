@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Every data file the game reads, missing and replaced by garbage, in a copy of data/: a picture or
 // a font stops the start-up with its messages and saves nothing; the icon, a track or a sound
 // costs at most one "Couldn't load" line and the game plays on.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The seventeen tracks in data/music: each loads with the game's mixer as the kind of music it
 // should be, and every module is a well-formed 4-channel "M.K." module whose header accounts for
 // every byte of the file and whose jumps stay inside its order table.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The pictures in data/visuals, read with the loaders the game uses (SDL_LoadBMP, IMG_Load):
 // each loads, has the size its screen leaves room for, and each keyed picture holds its key
 // colour exactly once, so that only the transparent pixels vanish.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The eleven sound effects in data/sounds: each loads with the mixer the game opens, is stored in
 // the mixer's own format (22050 Hz, 16-bit, mono, so nothing is resampled), and is short enough
 // for its event.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The rules of the seven modes: line and time limits, the panic mode's rising lines, danger
 // warning, level-7 track and win.
 #include "tests/support/engine_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Sideways moves with auto-repeat, and rotation without kicks.
 #include "tests/support/engine_fixture.h"
 

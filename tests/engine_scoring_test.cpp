@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Gravity, soft and instant drops, landing, line clears, points, level-ups and their waits.
 #include <numeric>
 

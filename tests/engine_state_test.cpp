@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // A fresh engine, a new game, the piece sequence, the collision tests and the gravity curves.
 #include <cstdlib>
 #include <cstring>

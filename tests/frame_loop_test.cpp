@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The frame loop: dispatch, the 47 ms budget on the virtual clock, and the ways it ends.
 #include <gtest/gtest.h>
 

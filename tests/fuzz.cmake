@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 # libFuzzer targets for the two save-file readers, built with clang (libFuzzer is clang's) from
 # the few sources the readers need, and a short run of each over its seed corpus as a test. A
 # crash, a hang or a field off its range fails the test; bench/fuzz-10m runs them for longer.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The game-over sequence: 130 counted frames, then the fade to the staff screen.
 #include "tests/support/engine_fixture.h"
 

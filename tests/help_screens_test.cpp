@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The how-to-play and history screens: paging with clamps, what the last pages show, and Back.
 #include "audio/audio.h"
 #include "engine/brikka_engine.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The high-score tables: paging the modes by keyboard and mouse, the blinking row of the last
 // game, "WON!" in the panic mode's table, and Back to the title.
 #include <gtest/gtest.h>

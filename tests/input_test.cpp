@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // PollInput: directions in press-only and hold mode, the buttons, typed characters, the one
 // event per frame that persists, the mouse and the joysticks.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The start-up chain: first message, media-library logo, maker logo, title.
 #include "audio/audio.h"
 #include "screens/screens.h"

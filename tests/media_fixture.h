@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Shared by the picture, drawing, button and audio tests: a real 640x640 window, the two fonts
 // and the mixer, with Visuals, Audio, Buttons, Game and Control in their global pointers; and a
 // temporary working folder whose data/visuals holds small generated pictures.

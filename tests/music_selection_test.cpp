@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The music choice before every game: wrapping through the ten tracks, restarting the preview,
 // and starting the game.
 #include "audio/audio.h"

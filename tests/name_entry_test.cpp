@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The name entry: typing into the new table entry, Backspace, the ten-character limit, the pause
 // after each key, and leaving for the tables by Enter.
 #include <gtest/gtest.h>

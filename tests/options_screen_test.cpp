@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The options screen: stepping and wrapping each setting, the mouse zones, the volumes reaching
 // the mixer at once, and values outside their range.
 #include "app/options_screen.h"

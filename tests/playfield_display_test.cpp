@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The playing screen's picture, checked pixel by pixel against the game's own box pictures and
 // against pictures composed by hand from the same drawing operations.
 #include "tests/support/engine_fixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // One frame of play: what the input does, when the screen is drawn, the special keys and the pause.
 #include "tests/support/engine_fixture.h"
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 # The real program, driven from outside as a player would (needs xdotool and an X server).
 find_program(XDOTOOL xdotool)
 if(XDOTOOL)

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 # The real program, started from a folder without data/: start-up fails at the first font, the
 # process ends with status 255 (the -1 of a failed start-up), and no save file is written.
 add_test(NAME process_exit_status_after_failed_start_up

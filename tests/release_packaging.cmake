@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 # What a desktop and a package manager read: the menu entry, the AppStream data, the man page,
 # the icons (which must be what the icon maker draws), and the Debian package itself.
 add_test(NAME release_desktop_entry

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 # The real game driven as a player drives it: under a private Xvfb with a small window manager,
 # real key presses and mouse clicks (xdotool), screenshots (ImageMagick) checked pixel by pixel.
 # They run one after another (they watch the clock of a real game) and keep their screenshots

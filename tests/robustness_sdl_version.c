@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 /* Prints which SDL 1.2 library this process loaded: the version it reports (SDL_Linked_Version),
  * the version the game was built against, and the library file, so every run of the suite says
  * whether it ran on the classic library or on the compatibility layer over SDL 2. */

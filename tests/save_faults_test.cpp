@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Saving when the system refuses: every way the disk can fail the save at exit must leave the
 // previous file exactly as it was, end the program normally, and write nowhere but the two save
 // folders. The faults come from a seam on open, write, fsync and rename (linked in with

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The settings and high-score files: their text form, hand-edited and broken files, the Linux
 // folders, and saving that never loses the old file.
 #include <gtest/gtest.h>

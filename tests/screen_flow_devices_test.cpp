@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The whole game with one device alone: a joystick, or the mouse wherever the screens take it.
 // Through the real frame loop on the virtual clock, from the first message back to the saved files.
 #include <gtest/gtest.h>

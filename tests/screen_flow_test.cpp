@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Whole cycles of the game through the real frame loop on the virtual clock, driven by scripted
 // keys: the intro, the menus, a game to its end, its placing, the name entry, the tables, and
 // the files written at the end.

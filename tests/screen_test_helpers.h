@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Shared by the intro, title, music-selection, options and help screen tests: the program is
 // started by ProgramFixture, and a test drives one handler at a time with the input actions set
 // directly in Control, as a frame after PollInput would leave them.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // A long session: a scripted player plays game after game through the real frame loop and screen
 // handlers on the virtual clock, in every mode, with garbage and starting levels varied. After
 // every frame the engine's invariants must hold, and the memory in use must not grow.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The staff screen: the placing of every finished game, the screen and music it leads to, and the
 // winner roll after a won or win-keyed panic-mode game.
 #include <gtest/gtest.h>

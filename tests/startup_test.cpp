@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Start-up: its log lines, what it leaves ready, and how it fails.
 #include <gtest/gtest.h>
 

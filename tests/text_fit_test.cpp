@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Every text the game draws, measured with the font renderer the game uses, at its font, size and
 // place: nothing may leave the 640x640 window, texts that share a row may not run into each other,
 // and both fonts must have a glyph for every Latin-1 character the game can show.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The title hub: cursor, markers, buttons, the Stravok+Mode reset and where each button leads.
 #include "audio/audio.h"
 #include "engine/brikka_engine.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Shared by the two fuzz targets: the objects the readers store into, made once, and the checks
 // that every field a reader leaves is in its range. A failed check aborts, which libFuzzer
 // reports as a crash together with the input that caused it.

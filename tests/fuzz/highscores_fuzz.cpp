@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // libFuzzer target: any bytes as the high-score file. Every name must end within its field; the
 // numbers must survive being written and read back unchanged, and the file must be stable: a
 // second write after reading the first gives the same bytes. (A name read from a damaged line

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // libFuzzer target: any bytes as the settings file. Every setting must come out in its range
 // (several of them index tables), and writing what was read and reading it back changes nothing.
 #include <cstddef>

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """Launched through the installed launcher from another folder, the intro skipped with Space, Z
 and X, "Display Background:" set Off on the options screen, quit with Escape; started again, the
 settings file and the black menu backdrop show that the change was kept. A missing font ends

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """The game plays on without sound: with an audio driver that cannot open it says
 "Mix_OpenAudio: ..." and the loaders say what they could not load; with a data folder that
 lacks a sound (here the one every gravity step plays) it says "Couldn't load Sound: ..." once,

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """The Debian package as a player's machine gets it: built by CPack, installed with apt-get,
 started from its menu entry in another folder, and removed again without a trace. It changes the
 machine, so it runs only as root, and never over a brikkastravok installed by someone else; a

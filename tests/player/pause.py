@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """Space during play pauses: "GAME PAUSED" shows over the unchanged playfield and the music
 stops; Space again plays on with the music. SDL's disk audio driver writes what the mixer
 plays to a file, so the test hears the game.

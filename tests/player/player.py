@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """What the player tests share: a private X display with a small window manager, the real game
 started as a player starts it, real key presses and mouse clicks through the X test extension,
 and screenshots whose pixels say which screen is up.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """A whole "Time Attack 30" game as a player has it: the mode and "Instant Piece Drop" chosen on
 the options screen, the game played with real key presses (moves, turns, soft and instant drops)
 until the time runs out, a ten-character name typed with Shift and Backspace, the tables with

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """Closing the window with the window manager's close (it sends WM_DELETE_WINDOW) ends the game
 as Escape does: the change just made is saved, both files are written, and the status is 0.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 # The real program under the current X server: Escape on its window ends it with status 0, and
 # both save files are written into the XDG folders. Usage: escape_ends_the_game.sh GAME
 set -u

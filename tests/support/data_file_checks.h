@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Shared by the tests of the files in data/music and data/sounds: a file's bytes, and a suite
 // with only the mixer open, at the rate and format the game opens it with.
 #pragma once

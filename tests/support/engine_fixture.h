@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Shared by the gameplay tests: a real 640x640 window with the game's pictures, fonts, sounds and
 // tracks, the six objects in their global pointers, and a fresh engine and run state per test.
 // Frames are played by setting Control's fields and calling the screen handler directly.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Scripted input for tests: the keyboard through SDL's own key state and event queue, and a
 // mouse and up to four joysticks that exist only in the test (linked in with -Wl,--wrap, see
 // tests/CMakeLists.txt). Control::PollInput reads them as it reads real devices.

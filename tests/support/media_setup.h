@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The devices and media that the picture, drawing, audio and gameplay fixtures open once per
 // suite, as start-up opens them: SDL's video and audio, the 640x640 window, the two fonts and the
 // mixer with the game's channels.

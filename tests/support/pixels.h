@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Reading the window and other surfaces back in tests: a pixel's raw value or its colour in the
 // surface's own format, and whether a text's face stands on the window.
 #pragma once

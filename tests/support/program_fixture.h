@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Fixtures that run the real program in the test process, with its save folders in a fresh
 // temporary folder, so a test never reads or writes the files of the person running it.
 //

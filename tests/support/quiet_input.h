@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The input of a frame in which the player does nothing, written straight into Control's fields
 // as PollInput would leave them.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Seams between the game and SDL for the tests: a virtual clock and recorders of what the game
 // presented and played. Linked in with -Wl,--wrap (see tests/CMakeLists.txt).
 #pragma once

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 # Copies the game's two TrueType faces out of Debian's font packages into
 # OUTDIR/fonts/ under the names the game opens, with each face's licence
 # beside it. The copies are byte for byte, so running it twice gives the

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """Draws the desktop icons: the window icon's design (four bevelled blocks in a square on the
 night-blue ground, tools/pictures/boxes.py) at every hicolor size the menus ask for.
 

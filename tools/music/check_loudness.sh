@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 # Renders every module (or the ones named) with openmpt123 and prints its
 # length and RMS, so that tracks can be balanced against each other.
 # usage: tools/music/check_loudness.sh [FILE.mod ...]   (default: data/music/*.mod)

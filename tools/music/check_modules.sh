@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 # Every module must load in openmpt123 as a 4-channel module with a length,
 # and the opening track must pass ogginfo. Exits non-zero on any fault.
 cd "$(dirname "$0")/../.." || exit 1

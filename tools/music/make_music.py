@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """make_music.py OUTDIR
 
 Turns every score under tools/music/scores/ into OUTDIR/music/<name>.mod and

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """Our own small 4-channel player: plays compiled score patterns with the
 same samples as the modules and writes a 44.1 kHz stereo WAV file.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """Writer for 4-channel ProTracker "M.K." modules.
 
 Layout: 20-byte title, 31 sample headers of 30 bytes, song length, restart

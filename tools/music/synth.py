@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """Our own 8-bit instrument samples, computed from a few parameters.
 
 Tone samples hold a looped cycle of 2-8 KB, tuned so that note C-2 sounds

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """The playfield boxes (32x32), the window icon and the fade tile.
 
 A piece box is a bevelled block: a one-pixel seam, a 3-pixel bevel lit from

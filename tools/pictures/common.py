@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """Shared pieces of the picture tools: the game's palette, gradients, masks,
 the gold title lettering and the writers for BMP and colour-keyed GIF files.
 

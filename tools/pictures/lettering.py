@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """The title word logos and the fourteen menu buttons, all in the house
 lettering (bold condensed capitals, gold to orange, dark outline).
 

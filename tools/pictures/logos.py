@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """The start-up logos: our emblem for the media library screen (drawn at
 (150, 200) on a light-blue screen, 173/214/255) and the maker's logo and
 name lettering (drawn at (0, 200) and (18, 466) on black; the web address

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """Draws every picture of the game into OUTDIR/visuals/.
 
     tools/pictures/make_pictures.py OUTDIR

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """Contact sheet of the game's pictures, for review.
 
     tools/pictures/make_sheet.py DATADIR OUT.png

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """The 640x640 night backdrop: a fortress city under a starry sky.
 
 The picture sits behind the playfield (well at x 15..399, darkened by

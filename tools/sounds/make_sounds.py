@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """Synthesises the game's eleven sound effects from their parameter files.
 
     make_sounds.py OUTDIR      writes OUTDIR/sounds/<Name>.wav
