@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "app/game.h"
+#include "presentation/window_events.h"
 
 enum { AxisThreshold = 16384 };  // half of full deflection either way
 
@@ -37,6 +38,10 @@ static void ApplyKeyDown(Control& c, const SDL_keysym& key, const Uint8* keys) {
         c.KeyChar = ch;
         return;
     }
+}
+
+static bool IsWindowEvent(const SDL_Event& event) {
+    return event.type == SDL_ACTIVEEVENT || event.type == SDL_VIDEOEXPOSE || event.type == SDL_VIDEORESIZE;
 }
 
 // A press: set only in the frame the input goes down; the held flag remembers it for the next.
@@ -87,9 +92,17 @@ void Control::PollInput() {
     const Uint8* keys = SDL_GetKeyState(nullptr);
 
     // One event per frame. With the queue empty the last event stays and is examined again, so a
-    // key held with nothing else happening keeps giving its character.
+    // key held with nothing else happening keeps giving its character. The window's own events
+    // go to the window and take no frame of their own.
     SDL_Event next;
-    if (SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) game->Event = next;
+    while (SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) {
+        if (IsWindowEvent(next)) {
+            HandleWindowEvent(next);
+            continue;
+        }
+        game->Event = next;
+        break;
+    }
     if (game->Event.type == SDL_KEYDOWN)
         ApplyKeyDown(*this, game->Event.key.keysym, keys);
     else if (game->Event.type == SDL_QUIT)
@@ -103,12 +116,18 @@ void Control::PollInput() {
         Press(keys[SDLK_x], Button2Held[SlotKeyboard], Button2[SlotKeyboard], 1);
     }
 
-    int x = 0, y = 0;
-    Uint8 mouseButtons = SDL_GetMouseState(&x, &y);
-    MouseX = x;
-    MouseY = y;
+    int windowX = 0, windowY = 0, x = -1, y = -1;
+    Uint8 mouseButtons = SDL_GetMouseState(&windowX, &windowY);
+    const bool inPicture = PictureMousePosition(windowX, windowY, &x, &y);
     Press(mouseButtons & SDL_BUTTON_LMASK, Button1Held[SlotMouse], Button1[SlotMouse], 1);
     Press(mouseButtons & SDL_BUTTON_RMASK, Button2Held[SlotMouse], Button2[SlotMouse], 1);
+    // Outside the picture the pointer is nowhere, and a button there is no click.
+    if (!inPicture) {
+        x = y = -1;
+        Button1[SlotMouse] = Button2[SlotMouse] = 0;
+    }
+    MouseX = x;
+    MouseY = y;
 
     if (Joystick[0]) {
         SDL_JoystickUpdate();  // updates both

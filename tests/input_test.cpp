@@ -192,6 +192,22 @@ TEST_F(Input, OneEventPerFrameAndTheLastOnePersists) {
     EXPECT_EQ(control->KeyChar, 0);
 }
 
+// The window's own events are not input: they neither delay the next key nor end a held one.
+TEST_F(Input, WindowEventsTakeNoFrameOfTheirOwn) {
+    PushKeyDown(SDLK_a);
+    PushExpose();
+    PushExpose();
+    PushKeyDown(SDLK_b);
+    PushExpose();
+    std::string typed;
+    for (int i = 0; i < 3; ++i) {
+        Poll();
+        typed += (char)control->KeyChar;
+    }
+    EXPECT_EQ(typed, "abb");
+    EXPECT_EQ(game->Event.type, SDL_KEYDOWN);
+}
+
 TEST_F(Input, EscapeAndTheCloseButtonRequestTheQuit) {
     PushKeyDown(SDLK_ESCAPE);
     Poll();

@@ -69,6 +69,25 @@ void PushMouseMotion(int x, int y) {
     Push(event);
 }
 
+static void PushWindowEvent(SDL_Event event) {
+    event.user.data2 = const_cast<char*>(&PushedWindowEventMark);
+    Push(event);
+}
+void PushFocusChange(bool gained) {
+    SDL_Event event;
+    std::memset(&event, 0, sizeof event);
+    event.type = SDL_ACTIVEEVENT;
+    event.active.gain = gained ? 1 : 0;
+    event.active.state = SDL_APPINPUTFOCUS;
+    PushWindowEvent(event);
+}
+void PushExpose() {
+    SDL_Event event;
+    std::memset(&event, 0, sizeof event);
+    event.type = SDL_VIDEOEXPOSE;
+    PushWindowEvent(event);
+}
+
 void ClearEvents() {
     SDL_PumpEvents();
     SDL_Event event;

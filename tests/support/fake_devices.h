@@ -21,6 +21,10 @@ void PushKeyDown(SDLKey sym);
 void PushKeyUp(SDLKey sym);
 void PushQuit();                 // the window's close button
 void PushMouseMotion(int x, int y);  // an event that is neither key nor quit
+// The window's own events, as the display sends them: the input focus lost or gained, and
+// the window uncovered.
+void PushFocusChange(bool gained);
+void PushExpose();
 // Empties SDL's queue and makes game->Event (when game exists) an event that does nothing.
 void ClearEvents();
 

@@ -29,6 +29,7 @@ void SetNow(Uint32 ms) { clockMs = ms; }
 void Advance(Uint32 ms) { clockMs += ms; }
 Uint32 TotalDelayed() { return delayedMs; }
 const std::vector<Uint32>& Delays() { return delays; }
+const char PushedWindowEventMark = 0;
 int FlipCount() { return flips; }
 void SetFlipObserver(FlipObserver observer) { flipObserver = observer; }
 const std::vector<int>& SoundsPlayed() { return sounds; }
@@ -95,6 +96,7 @@ static bool FromTheTestDisplay(const SDL_Event& e) {
     case SDL_ACTIVEEVENT:
     case SDL_VIDEOEXPOSE:
     case SDL_VIDEORESIZE:
+        return e.user.data2 != &testsupport::PushedWindowEventMark;
     case SDL_SYSWMEVENT:
         return true;
     case SDL_MOUSEMOTION:

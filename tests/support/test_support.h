@@ -34,6 +34,8 @@ const std::vector<MusicPlay>& MusicPlayed();
 // Mouse events a test pushes carry this in their `which` field; the display's own never reach
 // the game (see __wrap_SDL_PeepEvents).
 constexpr Uint8 PushedEventMark = 0xB5;
+// Window events have no `which`; those a test pushes point their unused user.data2 here.
+extern const char PushedWindowEventMark;
 
 // Clears every counter and record (the clock keeps its time).
 void ResetRecorders();

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
+// What the window itself asks of the game (exposure, a new size, the input focus), and where a
+// window pixel lies in the 640x640 picture. Input calls both; neither is input.
+#pragma once
+
+#include <SDL.h>
+
+// Called by Control::PollInput for every SDL_ACTIVEEVENT, SDL_VIDEOEXPOSE and SDL_VIDEORESIZE it
+// takes from the queue, in queue order, before the frame's screen handler runs. These events never
+// become the frame's examined event (game->Event), so they cannot hold up a typed key or end a
+// held key's repeats. Input has already forgotten its own held keys on a focus loss when this is
+// called; pausing the game or repainting is this function's business. Today it does nothing.
+void HandleWindowEvent(const SDL_Event& event);
+
+// Maps a pointer position in window pixels to picture pixels. Every mouse position input reads
+// (the pointer each frame, the place of each button press) goes through here. Returns false when
+// the position lies outside the picture: a button press there is no click, and MouseX/MouseY
+// are then set to -1. Today the window is the picture: the identity, always true.
+bool PictureMousePosition(int windowX, int windowY, int* x, int* y);
