@@ -3,6 +3,7 @@
 // The fixed-rate frame loop: poll, dispatch one screen handler, sleep out the budget.
 #include "app/program.h"
 #include "app/game.h"
+#include "app/quit_signals.h"
 #include "input/control.h"
 #include "screens/screens.h"
 
@@ -33,6 +34,7 @@ void RunFrame() {
 
     // Input first: it may request a quit, but the screen still runs its frame.
     control->PollInput();
+    if (QuitSignalled) game->QuitRequested = 1;
 
     // Any value outside the table is an idle frame.
     if (game->CurrentScreen < ScreenCount && ScreenHandlers[game->CurrentScreen])

@@ -3,6 +3,7 @@
 // The options screen: nine settings and the Back button, changed by keys, joystick or mouse.
 // Changes take effect at once in memory; the file is written only when the program ends.
 #include "app/options_screen.h"
+#include "app/save_files.h"
 
 #include "app/game.h"
 #include "input/control.h"
@@ -193,6 +194,8 @@ void RunOptionsScreen() {
     HandleClick();
 
     if (buttons->ProcessButton(ButtonBack) == 1) {
+        // Saved now, so that a later crash, a lost display or another copy cannot undo them.
+        SaveSettings();
         LeaveMenuScreen(ScreenTitle, 0);
     }
 }

@@ -6,8 +6,10 @@
 
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <sys/stat.h>
 
 #include "app/platform.h"
 #include "audio/audio.h"
@@ -15,19 +17,6 @@
 
 const char* const SettingsFileName = "BK100_01.cfg";
 const char* const HighScoreFileName = "BK100_02.cfg";
-
-enum SettingId : Uint8 {
-    SettingGameMode,
-    SettingGarbageLevel,
-    SettingStartingLevel,
-    SettingDisplayNextPiece,
-    SettingDisplayDropShadow,
-    SettingBackgroundOff,
-    SettingPressingUp,
-    SettingMusicVolume,
-    SettingSoundVolume,
-    SettingCount
-};
 
 // One row per line of the settings file, in file order. A value off its range or its step (a
 // hand-edited file) reads as the default: several of them index tables.
@@ -134,29 +123,244 @@ void FindSaveFolders() {
     if (saveLocation->AppDataFolder.empty()) printf("error getting the application data folder\n");
 }
 
-// A folder that could not be had stays empty, and its file is then neither read nor written
-// (rather than landing in whatever the working folder is).
-static void ReadSaveFile(const std::string& folder, const char* name, void (*parse)(std::istream&)) {
-    std::string contents;
-    if (folder.empty() || !ReadWholeFile(folder + name, contents)) return;
-    std::istringstream in(contents);
-    parse(in);
+// --- What a run changed, and the merge with what other copies saved meanwhile
+
+static void TakeSettings(Sint32 (&values)[SettingCount]) {
+    for (int id = 0; id < SettingCount; ++id) {
+        const SettingRow& row = Settings[id];
+        values[id] = row.EngineField ? engine->*row.EngineField : audio->*row.AudioField;
+    }
 }
 
-static void WriteSaveFile(const std::string& folder, const char* name, void (*write)(std::ostream&)) {
-    if (folder.empty()) return;
-    std::ostringstream out;
-    write(out);
-    ReplaceFile(folder + name, out.str());  // a failed save leaves the old file; nothing to say
+static void PutSettings(const Sint32 (&values)[SettingCount]) {
+    for (int id = 0; id < SettingCount; ++id) {
+        const SettingRow& row = Settings[id];
+        if (row.EngineField) engine->*row.EngineField = static_cast<Uint8>(values[id]);
+        if (row.AudioField) audio->*row.AudioField = values[id];
+    }
+}
+
+static void TakeTables(HighScoreTables& tables) {
+    memcpy(tables.Names, engine->HighScoreNames, sizeof tables.Names);
+    memcpy(tables.Levels, engine->HighScoreLevels, sizeof tables.Levels);
+    memcpy(tables.Lines, engine->HighScoreLines, sizeof tables.Lines);
+    memcpy(tables.Scores, engine->HighScoreScores, sizeof tables.Scores);
+}
+
+static void PutTables(const HighScoreTables& tables) {
+    memcpy(engine->HighScoreNames, tables.Names, sizeof tables.Names);
+    memcpy(engine->HighScoreLevels, tables.Levels, sizeof tables.Levels);
+    memcpy(engine->HighScoreLines, tables.Lines, sizeof tables.Lines);
+    memcpy(engine->HighScoreScores, tables.Scores, sizeof tables.Scores);
+}
+
+static bool SameEntry(const HighScoreTables& a, int mode, int p, const HighScoreTables& b, int q) {
+    return a.Levels[mode][p] == b.Levels[mode][q] && a.Lines[mode][p] == b.Lines[mode][q] &&
+           a.Scores[mode][p] == b.Scores[mode][q] &&
+           strncmp(a.Names[mode][p], b.Names[mode][q], HighScoreNameSize) == 0;
+}
+
+// Into place p of the table of mode, the entries below it one place down, the last one off.
+static void InsertEntry(HighScoreTables& t, int mode, int p, const HighScoreTables& from, int q) {
+    for (int i = HighScorePlaces - 1; i > p; --i) {
+        memcpy(t.Names[mode][i], t.Names[mode][i - 1], HighScoreNameSize);
+        t.Levels[mode][i] = t.Levels[mode][i - 1];
+        t.Lines[mode][i] = t.Lines[mode][i - 1];
+        t.Scores[mode][i] = t.Scores[mode][i - 1];
+    }
+    memcpy(t.Names[mode][p], from.Names[mode][q], HighScoreNameSize);
+    t.Levels[mode][p] = from.Levels[mode][q];
+    t.Lines[mode][p] = from.Lines[mode][q];
+    t.Scores[mode][p] = from.Scores[mode][q];
+}
+
+void MergeNewEntries(const HighScoreTables& known, const HighScoreTables& mine, HighScoreTables& target) {
+    for (int mode = 0; mode < GameModeCount; ++mode) {
+        // Placing only inserts and pushes down, so an entry of mine is old when known still has
+        // one like it that no other entry of mine was matched with.
+        bool isNew[HighScorePlaces];
+        bool matched[HighScorePlaces] = {};
+        for (int p = 0; p < HighScorePlaces; ++p) {
+            isNew[p] = true;
+            for (int q = 0; q < HighScorePlaces && isNew[p]; ++q)
+                if (!matched[q] && SameEntry(mine, mode, p, known, q)) matched[q] = true, isNew[p] = false;
+        }
+        // The lowest first: among equal scores of this run the later one, higher up, goes above.
+        for (int p = HighScorePlaces - 1; p >= 0; --p) {
+            if (!isNew[p]) continue;
+            for (int place = 0; place < HighScorePlaces; ++place)
+                if (mine.Scores[mode][p] >= target.Scores[mode][place]) {
+                    InsertEntry(target, mode, place, mine, p);
+                    break;
+                }
+        }
+    }
+}
+
+// --- The files on the disk
+
+// A folder that could not be had stays empty, and its file is then neither read nor written
+// (rather than landing in whatever the working folder is). The settings may be a link of the
+// player's own to a file elsewhere; the score folder is shared, and nothing in it is followed.
+static std::string SettingsPath() {
+    if (saveLocation->AppDataFolder.empty()) return "";
+    return OwnLinkTarget(saveLocation->AppDataFolder + SettingsFileName);
+}
+
+static std::string HighScoresPath() {
+    if (saveLocation->CommonDocumentsFolder.empty()) return "";
+    return saveLocation->CommonDocumentsFolder + HighScoreFileName;
+}
+
+static void ReportSaveFailure(const std::string& path, const std::string& error) {
+    fprintf(stderr, "Couldn't save %s: %s\n", path.c_str(), error.c_str());
+}
+
+// The lock is only advice between copies of the game; a save without it is what the game did
+// before, better than none, so a lock that cannot be had is reported and the save goes on.
+static int LockForSave(const std::string& folder) {
+    std::string error;
+    int lock = LockFolder(folder, error);
+    if (lock < 0) fprintf(stderr, "Couldn't lock %s: %s\n", folder.c_str(), error.c_str());
+    return lock;
+}
+
+// A file of the player's own at the end of a link keeps its mode; the game's own files are
+// readable by everyone, as the shared score file must be.
+static mode_t SaveMode(const std::string& path) {
+    struct stat st;
+    if (path.compare(0, saveLocation->AppDataFolder.size(), saveLocation->AppDataFolder) != 0 &&
+        stat(path.c_str(), &st) == 0)
+        return st.st_mode & 0777;
+    return 0644;
+}
+
+void SaveSettings() {
+    const std::string path = SettingsPath();
+    if (path.empty()) return;
+    int lock = LockForSave(saveLocation->AppDataFolder);
+    std::string contents, error;
+    SaveFileState state = ReadSaveFile(path, contents, error);
+    if (state == SaveFileRefused) {
+        ReportSaveFailure(path, error);
+    } else {
+        Sint32 mine[SettingCount], merged[SettingCount];
+        TakeSettings(mine);
+        memcpy(merged, mine, sizeof merged);
+        if (state == SaveFileRead && saveLocation->SettingsKnown) {
+            // Another copy's value stays unless this run set its own since it last knew the file.
+            std::istringstream in(contents);
+            ReadSettings(in);
+            Sint32 file[SettingCount];
+            TakeSettings(file);
+            for (int id = 0; id < SettingCount; ++id)
+                if (mine[id] == saveLocation->KnownSettings[id]) merged[id] = file[id];
+        }
+        PutSettings(merged);
+        std::ostringstream out;
+        WriteSettings(out);
+        // The run goes on with its own values: the mixer and the screens already show them.
+        PutSettings(mine);
+        if (ReplaceFile(path, out.str(), error, SaveMode(path))) {
+            memcpy(saveLocation->KnownSettings, mine, sizeof mine);
+            saveLocation->SettingsKnown = true;
+        } else {
+            ReportSaveFailure(path, error);
+        }
+    }
+    UnlockFolder(lock);
+}
+
+// The entry being named (or last named) is found again in the merged tables, so that it blinks
+// where it went; gone from them, nothing blinks.
+static void FollowNamedEntry(const HighScoreTables& mine, const HighScoreTables& merged) {
+    const Uint8 mode = engine->GameMode, place = engine->NewHighScorePlace;
+    if (mode >= GameModeCount || place >= HighScorePlaces) return;
+    engine->NewHighScorePlace = PlaceNone;
+    for (int q = 0; q < HighScorePlaces; ++q)
+        if (SameEntry(mine, mode, place, merged, q)) {
+            engine->NewHighScorePlace = static_cast<Uint8>(q);
+            return;
+        }
+}
+
+void SaveHighScores() {
+    const std::string path = HighScoresPath();
+    if (path.empty()) return;
+    int lock = LockForSave(saveLocation->CommonDocumentsFolder);
+    std::string contents, error;
+    SaveFileState state = ReadSaveFile(path, contents, error);
+    if (state == SaveFileRefused) {
+        ReportSaveFailure(path, error);
+    } else {
+        HighScoreTables mine, merged, file;
+        TakeTables(mine);
+        merged = mine;
+        const bool fromFile = state == SaveFileRead && saveLocation->TablesKnown;
+        if (fromFile) {
+            std::istringstream in(contents);
+            ReadHighScores(in);
+            TakeTables(file);
+            merged = file;
+            MergeNewEntries(saveLocation->KnownTables, mine, merged);
+        }
+        // From now on the tables show what every copy placed.
+        PutTables(merged);
+        FollowNamedEntry(mine, merged);
+        std::ostringstream out;
+        WriteHighScores(out);
+        if (ReplaceFile(path, out.str(), error)) {
+            saveLocation->KnownTables = merged;
+            saveLocation->TablesKnown = true;
+        } else {
+            ReportSaveFailure(path, error);
+            // What this run placed is still new against the file, and is tried again next time.
+            if (fromFile) saveLocation->KnownTables = file;
+        }
+    }
+    UnlockFolder(lock);
+}
+
+static void LoadFile(const std::string& path, void (*parse)(std::istream&)) {
+    if (path.empty()) return;
+    RemoveStaleTempFiles(path);
+    std::string contents, error;
+    SaveFileState state = ReadSaveFile(path, contents, error);
+    if (state == SaveFileRead) {
+        std::istringstream in(contents);
+        parse(in);
+    } else if (state == SaveFileRefused) {
+        // Left alone for the whole run: the defaults are played with and nothing is written.
+        fprintf(stderr, "Couldn't read %s: %s\n", path.c_str(), error.c_str());
+    }
+}
+
+// An exit the frame loop never sees (Xlib ends the program when the display goes away) still
+// saves what the run owes.
+static void SaveOnExit() {
+    if (saveLocation && saveLocation->SavesOwed && engine && audio) SaveSettingsAndHighScores();
 }
 
 void LoadSettingsAndHighScores() {
-    ReadSaveFile(saveLocation->AppDataFolder, SettingsFileName, ReadSettings);
-    ReadSaveFile(saveLocation->CommonDocumentsFolder, HighScoreFileName, ReadHighScores);
+    const std::string settingsLink = saveLocation->AppDataFolder.empty() ? "" : saveLocation->AppDataFolder + SettingsFileName;
+    const std::string settingsPath = SettingsPath();
+    if (settingsPath != settingsLink) RemoveStaleTempFiles(settingsLink);
+    LoadFile(settingsPath, ReadSettings);
+    LoadFile(HighScoresPath(), ReadHighScores);
+    TakeSettings(saveLocation->KnownSettings);
+    saveLocation->SettingsKnown = true;
+    TakeTables(saveLocation->KnownTables);
+    saveLocation->TablesKnown = true;
+
+    static bool exitSaveSet = false;
+    if (!exitSaveSet) exitSaveSet = atexit(SaveOnExit) == 0;
+    saveLocation->SavesOwed = true;
 }
 
 void SaveSettingsAndHighScores() {
-    // Each file on its own: a failure leaves that file as it was and says nothing.
-    WriteSaveFile(saveLocation->AppDataFolder, SettingsFileName, WriteSettings);
-    WriteSaveFile(saveLocation->CommonDocumentsFolder, HighScoreFileName, WriteHighScores);
+    // Each file on its own: a failure leaves that file as it was, says so, and the other one is
+    // still saved.
+    saveLocation->SavesOwed = false;
+    SaveSettings();
+    SaveHighScores();
 }

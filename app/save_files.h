@@ -7,9 +7,43 @@
 #include <istream>
 #include <ostream>
 
+#include "engine/brikka_engine.h"
+
+// One per line of the settings file, in file order.
+enum SettingId : Uint8 {
+    SettingGameMode,
+    SettingGarbageLevel,
+    SettingStartingLevel,
+    SettingDisplayNextPiece,
+    SettingDisplayDropShadow,
+    SettingBackgroundOff,
+    SettingPressingUp,
+    SettingMusicVolume,
+    SettingSoundVolume,
+    SettingCount
+};
+
+// The seven tables as one value, for what a file held and what a merge makes.
+struct HighScoreTables {
+    char Names[GameModeCount][HighScorePlaces][HighScoreNameSize];
+    Uint16 Levels[GameModeCount][HighScorePlaces];
+    Uint16 Lines[GameModeCount][HighScorePlaces];
+    Uint32 Scores[GameModeCount][HighScorePlaces];
+};
+
 struct SaveLocation {
     std::string CommonDocumentsFolder;  // shared high scores, with a trailing '/'
     std::string AppDataFolder;          // per-user settings, with a trailing '/'
+
+    // What this run last read from or wrote to each file: a save writes only what changed since
+    // (other copies of the game may have saved in the meantime). Unknown before the first load.
+    bool SettingsKnown = false;
+    Sint32 KnownSettings[SettingCount] = {};
+    bool TablesKnown = false;
+    HighScoreTables KnownTables = {};
+    // Set once the files are loaded, cleared by the last save: what an exit from outside the
+    // frame loop (a lost display) still owes.
+    bool SavesOwed = false;
 };
 
 extern SaveLocation* saveLocation;
@@ -19,10 +53,16 @@ extern const char* const HighScoreFileName;  // "BK100_02.cfg"
 
 // Called once by start-up, right after the objects are created.
 void FindSaveFolders();
-// Called once by start-up, after the menu background is built.
+// Called once by start-up, after the menu background is built. Also clears away what killed
+// saves left in the two folders.
 void LoadSettingsAndHighScores();
-// Called once after the frame loop ends, before anything is released.
+// Called once after the frame loop ends, before anything is released: both files.
 void SaveSettingsAndHighScores();
+// The two files on their own: the settings when the options screen is left, the tables when a
+// name is entered. Each locks its folder, reads the file as it is now and merges in only what
+// this run changed: the settings this run set, the entries this run placed.
+void SaveSettings();
+void SaveHighScores();
 
 // Parsers and writers on streams, so bad input can be tested without the disk. The readers store
 // into engine and audio; a value off its range reads as its default, a missing line as 0 or an
@@ -31,3 +71,7 @@ void ReadSettings(std::istream& in);
 void ReadHighScores(std::istream& in);
 void WriteSettings(std::ostream& out);
 void WriteHighScores(std::ostream& out);
+
+// The merge rule of the tables: every entry of mine that known does not hold (this run placed
+// it) goes into target by the placing rule, above an equal score; target's own entries stay.
+void MergeNewEntries(const HighScoreTables& known, const HighScoreTables& mine, HighScoreTables& target);

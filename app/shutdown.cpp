@@ -10,6 +10,7 @@
 #include <SDL_ttf.h>
 
 #include "app/game.h"
+#include "app/quit_signals.h"
 #include "app/save_files.h"
 #include "audio/audio.h"
 #include "engine/brikka_engine.h"
@@ -46,6 +47,7 @@ void ReleaseEverything() {
             }
     TTF_Quit();
     SDL_Quit();
+    ReleaseQuitSignals();
 
     DeleteObject(visuals);
     DeleteObject(game);

@@ -13,6 +13,7 @@
 #include <SDL_ttf.h>
 
 #include "app/game.h"
+#include "app/quit_signals.h"
 #include "app/save_files.h"
 #include "audio/audio.h"
 #include "engine/brikka_engine.h"
@@ -62,6 +63,7 @@ static void SetWindowIcon() {
 }
 
 int StartUp() {
+    CatchQuitSignals();
     // Everything, as SDL 1.2 does it: a missing sound device does not fail the initialisation (the
     // mixer reports it when it cannot open). SDL 1.2's compatibility layer on SDL 2 would fail it,
     // so audio is started on its own and its failure left to Mix_OpenAudio.

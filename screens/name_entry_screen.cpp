@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // New high score: the player types a name straight into the table entry the game just took.
 #include "app/game.h"
+#include "app/save_files.h"
 #include "audio/audio.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
@@ -75,6 +76,8 @@ void RunNameEntryScreen() {
 
     if (buttons->ProcessButton(ButtonExit) == 1) {
         SDL_Delay(LeavePauseMs);
+        // On the disk at once: another copy's save, a hang-up or a lost display cannot take it.
+        SaveHighScores();
         LeaveMenuScreen(ScreenHighScores, 1, MusicHighScores);
     }
 }
