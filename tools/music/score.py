@@ -48,7 +48,7 @@ class Song:
         self.channel_names = ["1", "2", "3", "4"]
         self.sections = {}
         self.order = []             # (section name, transpose, lineno)
-        self.loop = None            # section name, order index or "none"
+        self.loop = None            # ("none", lineno) for a song played once
 
 
 def fail(song, lineno, msg):
@@ -151,7 +151,7 @@ def parse(path):
                 song.order.append((om.group(1), int(om.group(2) or 0), lineno))
         elif key == "loop":
             if len(args) != 1:
-                fail(song, lineno, "loop NAME | INDEX | none")
+                fail(song, lineno, "loop none")
             song.loop = (args[0], lineno)
         else:
             fail(song, lineno, "unknown line: %s" % line)
@@ -338,22 +338,14 @@ def compile_song(song):
         for base in range(0, sec.rows, 64):
             part = rows[base:base + 64]
             chunks.append(part)
-    # loop target: an order index of the expanded table
+    # The game's mixer ends a song at its last row (or at any backward jump) and starts it again
+    # from its first row, so a looping song is the loop: it needs no jump, and the restart
+    # position stays 0 for players that follow it.
     restart = 0
-    loop_on = True
     if song.loop is not None:
         target, lineno = song.loop
-        if target == "none":
-            loop_on = False
-        elif target.isdigit():
-            if int(target) >= len(song.order):
-                fail(song, lineno, "loop index past the order")
-            restart = starts[int(target)]
-        else:
-            names = [n for n, _, _ in song.order]
-            if target not in names:
-                fail(song, lineno, "loop names a section not in the order")
-            restart = starts[names.index(target)]
+        if target != "none":
+            fail(song, lineno, "a song loops from its start; only 'loop none' may be written")
     if len(chunks) > 128:
         raise ScoreError("%s: more than 128 patterns in the order" % song.path)
 
@@ -376,22 +368,11 @@ def compile_song(song):
         if not ok:
             raise ScoreError("%s: no free effect column for %s" % (song.path, what))
 
-    # Speed and tempo at the start, and again where the loop lands so that a
-    # tempo change in the song cannot survive the jump back (only needed when
-    # the score itself changes them).
-    changes = any(c.effect == 0xF for chunk in chunks for row in chunk for c in row)
     need(put(chunks[0], 0, 0xF, song.speed, "speed", True), "speed")
     need(put(chunks[0], 0, 0xF, song.tempo, "tempo", True), "tempo")
-    if restart != 0 and loop_on:
-        ok = put(chunks[restart], 0, 0xF, song.speed, "speed")
-        ok = put(chunks[restart], 0, 0xF, song.tempo, "tempo") and ok
-        if changes:
-            need(ok, "speed and tempo at the loop target")
-    for i, chunk in enumerate(chunks):
-        last = (i == len(chunks) - 1)
-        if last and loop_on:
-            need(put(chunk, len(chunk) - 1, 0xB, restart, "loop"), "the loop jump")
-        elif len(chunk) < 64:
+    for chunk in chunks:
+        # a short section ends in a break; after the last one the song ends
+        if len(chunk) < 64:
             need(put(chunk, len(chunk) - 1, 0xD, 0, "break"), "the pattern break")
         while len(chunk) < 64:
             chunk.append([modfile.Cell() for _ in range(4)])

@@ -26,7 +26,10 @@ Keys of a [[voice]] (times in seconds, levels linear):
   vibrato_rate, vibrato_depth (semitones), tremolo_rate, tremolo_depth
   lowpass, lowpass_end, highpass     one-pole filters (Hz)
   detune (cents), phase (0..1), seed (noise), comment
-A file may also set `length` (seconds), `peak_db` (default -1) and
+A file may also set `length` (seconds), `peak_db` (default -6.5: the
+game mixes a sound at full volume over music at full volume by simple
+addition, and the music peaks at about -6 dBFS there, so a sound must
+leave that much room) and
 `drive` (soft saturation of the mix, 0 = none, 1..3 = gentle to strong).
 
 Only the standard library is used and noise comes from a seeded
@@ -65,6 +68,8 @@ MIN_RELEASE = 0.004
 # The whole file fades in and out over these times (seconds).
 FILE_FADE_IN = 0.001
 FILE_FADE_OUT = 0.006
+# Where every sound peaks unless its file says otherwise (dBFS).
+PEAK_DB = -6.5
 # Corner of the DC blocker on the final mix (Hz).
 DC_BLOCK = 12.0
 
@@ -298,7 +303,7 @@ def render(params):
     peak = max(abs(s) for s in mix)
     if peak <= 0.0:
         raise ValueError("silent sound")
-    target = 32767.0 * 10.0 ** (float(params.get("peak_db", -1.0)) / 20.0)
+    target = 32767.0 * 10.0 ** (float(params.get("peak_db", PEAK_DB)) / 20.0)
     scale = target / peak
     return array.array("h", (int(round(s * scale)) for s in mix))
 

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
+# The music and sounds as the game plays them: every track and sound is rendered once through
+# SDL_mixer with the game's settings (brikka_render), and the renders are measured
+# (brikka_audiostat):
+#   - every looping track starts again seamlessly where the mixer ends its first pass;
+#   - the staff track, played once, is silent or only decaying from 127 s on (the roll's end);
+#   - the sixteen tracks are within 1.5 LU of each other;
+#   - every sound keeps its loudness through a 200 Hz high-pass (at most 3 LU lost);
+#   - the loudest moment of every track with every sound over it, both at full volume, never
+#     reaches full scale.
+# usage: check_game_audio.sh BRIKKA_RENDER BRIKKA_AUDIOSTAT [KEEP_DIR]
+# Run from the repository root. With KEEP_DIR the renders are kept there.
+set -uo pipefail
+render=$1
+stat=$2
+if [ $# -ge 3 ]; then
+    out=$3
+    mkdir -p "$out"
+else
+    out=$(mktemp -d)
+    trap 'rm -rf "$out"' EXIT
+fi
+status=0
+fail() { echo "FAIL $*"; status=1; }
+
+tracks="Title_Screen_Music Brikka_Music Final_Countdown_Music In-Game_Music_03 In-Game_Music_04
+    In-Game_Music_05 In-Game_Music_06 In-Game_Music_07 In-Game_Music_08 In-Game_Music_09
+    In-Game_Music_10 High_Scores_Screen_Display NewNumber1Score NewHighScore2nd-5th
+    StravokMode_Level_7 Staff_Screen"
+sounds="Move_Piece Piece_Rotate Piece_Drop Piece_Collision Line_Cleared Stakkor_Cleared Level_Up
+    Incoming_Line Game_Over New_Top_High_Score Danger"
+# The roll lasts 1266 frames of at least 100 ms.
+roll_end=127
+
+printf '%-28s %8s %8s %s\n' track pass_s lufs seam
+lufs_all=""
+for t in $tracks; do
+    if [ "$t" = Staff_Screen ]; then loops=1; else loops=-1; fi
+    # Music at full volume: the clipping check needs it, and loudness is compared between tracks.
+    if ! log=$("$render" --volume 128 --loops $loops --pass --after 8 --seconds 400 \
+            music "data/music/$t.mod" "$out/$t.wav" 2>"$out/$t.err"); then
+        fail "$t: render: $(cat "$out/$t.err")"
+        continue
+    fi
+    pass=$(echo "$log" | awk '/^pass/ {print $2}')
+    # Loudness of one pass, which is what the player hears over and over.
+    "$render" --volume 128 --loops 1 music "data/music/$t.mod" "$out/$t.once.wav" >/dev/null 2>&1
+    lufs=$("$stat" stats "$out/$t.once.wav" | awk '{print $8}')
+    lufs_all="$lufs_all $lufs"
+    if [ "$t" = Staff_Screen ]; then
+        seam=$("$stat" tail "$out/$t.wav" $roll_end) || fail "$t: not silent or decaying by $roll_end s: $seam"
+    else
+        seam=$("$stat" seam "$out/$t.wav" "$pass") || fail "$t: loop seam: $seam"
+    fi
+    printf '%-28s %8.2f %8s %s\n' "$t" "$(echo "$pass / 22050" | bc -l)" "$lufs" "$seam"
+done
+spread=$(echo "$lufs_all" | tr ' ' '\n' | awk 'NF {if (min == "" || $1 < min) min = $1; if (max == "" || $1 > max) max = $1}
+    END {printf "%.2f", max - min}')
+echo "loudness spread of the tracks: $spread LU"
+awk -v s="$spread" 'BEGIN {exit !(s <= 1.5)}' || fail "the tracks' loudness spreads over $spread LU (at most 1.5)"
+
+printf '%-22s %8s %s\n' sound length hploss
+wavs=""
+for s in $sounds; do
+    if ! "$render" --volume 128 sound "data/sounds/$s.wav" "$out/$s.wav" >/dev/null 2>"$out/$s.err"; then
+        fail "$s: render: $(cat "$out/$s.err")"
+        continue
+    fi
+    wavs="$wavs $out/$s.wav"
+    loss=$("$stat" hploss "$out/$s.wav" | awk '{print $6}')
+    printf '%-22s %8s %s LU\n' "$s" "$("$stat" stats "$out/$s.wav" | awk '{print $2}')" "$loss"
+    awk -v l="$loss" 'BEGIN {exit !(l <= 3.0)}' || fail "$s loses $loss LU through a 200 Hz high-pass (at most 3)"
+done
+
+for t in $tracks; do
+    [ -e "$out/$t.wav" ] || continue
+    # shellcheck disable=SC2086
+    mix=$("$stat" mix "$out/$t.wav" $wavs) || fail "$t with a sound clips: $(echo "$mix" | grep FAIL)"
+    echo "$t: loudest sum $(echo "$mix" | awk '{print $4}' | sort -n | tail -1) of 32767"
+done
+[ $status -eq 0 ] && echo "all audio checks passed"
+exit $status
