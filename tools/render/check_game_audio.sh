@@ -54,7 +54,7 @@ for t in $tracks; do
     else
         seam=$("$stat" seam "$out/$t.wav" "$pass") || fail "$t: loop seam: $seam"
     fi
-    printf '%-28s %8.2f %8s %s\n' "$t" "$(echo "$pass / 22050" | bc -l)" "$lufs" "$seam"
+    printf '%-28s %8s %8s %s\n' "$t" "$(awk -v p="$pass" 'BEGIN {printf "%.2f", p / 22050}')" "$lufs" "$seam"
 done
 spread=$(echo "$lufs_all" | tr ' ' '\n' | awk 'NF {if (min == "" || $1 < min) min = $1; if (max == "" || $1 > max) max = $1}
     END {printf "%.2f", max - min}')
