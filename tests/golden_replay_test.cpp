@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Golden replays: a recorded input script and a fixed seed must give exactly the recorded end of
 // the game (score, lines, level, the well). Each case plays one whole game through the playing
 // screen and the game-over sequence until the staff screen takes over.

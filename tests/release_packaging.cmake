@@ -2,15 +2,20 @@
 # SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 # What a desktop and a package manager read: the menu entry, the AppStream data, the man page,
 # the icons (which must be what the icon maker draws), and the Debian package itself.
+# The menu entry as installed (its command is written at install time), from a plain install
+# into a folder of its own.
 add_test(NAME release_desktop_entry
-  COMMAND desktop-file-validate ${CMAKE_SOURCE_DIR}/packaging/org.example.brikkastravok.desktop)
+  COMMAND bash -c "dir=$(mktemp -d) && trap 'rm -rf \"$dir\"' EXIT && cmake --install \"$0\" --prefix \"$dir/usr\" --component game >/dev/null && desktop-file-validate \"$dir/usr/share/applications/org.example.brikkastravok.desktop\" && grep -qx \"Exec=$dir/usr/games/brikkastravok\" \"$dir/usr/share/applications/org.example.brikkastravok.desktop\""
+    ${CMAKE_BINARY_DIR})
 add_test(NAME release_metainfo
   COMMAND appstreamcli validate --no-net --pedantic
     ${CMAKE_SOURCE_DIR}/packaging/org.example.brikkastravok.metainfo.xml)
-# groff says nothing about a clean page; any warning fails the test.
+# Neither groff nor man says anything about a clean page; any warning fails the test.
 add_test(NAME release_man_page
-  COMMAND bash -c "out=$(LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 packaging/brikkastravok.6 2>&1) && test -z \"$out\" || { echo \"$out\"; exit 1; }"
+  COMMAND bash -c "out=$(LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 packaging/brikkastravok.6 2>&1; LC_ALL=C.UTF-8 man --warnings -l packaging/brikkastravok.6 2>&1 >/dev/null) && test -z \"$out\" || { echo \"$out\"; exit 1; }"
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+# Every file of the source tree has its licence and copyright, in the file or in .reuse/dep5.
+add_test(NAME release_reuse_lint COMMAND reuse lint WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 add_test(NAME release_icons_reproducible
   COMMAND bash -c "out=$(mktemp -d) && trap 'rm -rf \"$out\"' EXIT && tools/icons/make_icons.py \"$out\" && diff -r \"$out\" packaging/icons"
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
@@ -18,12 +23,25 @@ add_test(NAME release_icons_reproducible
 add_test(NAME release_icon_matches_window_icon
   COMMAND /usr/bin/python3 -c "from PIL import Image, ImageChops; a = Image.open('packaging/icons/32x32/brikkastravok.png').convert('RGB'); b = Image.open('data/visuals/icon.bmp').convert('RGB'); raise SystemExit(0 if a.size == b.size and ImageChops.difference(a, b).getbbox() is None else 'the icons differ')"
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-set_tests_properties(release_desktop_entry release_metainfo release_man_page
-  release_icons_reproducible release_icon_matches_window_icon PROPERTIES LABELS release
+# The scalable icon, drawn by librsvg at 256 pixels, is the 256-pixel icon but for the edges of
+# its shapes (a mean difference of at most 2 in 255 per channel).
+add_test(NAME release_scalable_icon
+  COMMAND bash -c "out=$(mktemp -d) && trap 'rm -rf \"$out\"' EXIT && rsvg-convert -w 256 -h 256 -b '#000000' packaging/icons/scalable/brikkastravok.svg -o \"$out/svg.png\" && /usr/bin/python3 -c \"import sys; from PIL import Image, ImageChops, ImageStat; a = Image.open(sys.argv[1]).convert('RGB'); b = Image.open('packaging/icons/256x256/brikkastravok.png').convert('RGB'); m = ImageStat.Stat(ImageChops.difference(a, b)).mean; print('mean difference', m); raise SystemExit(0 if a.size == b.size and max(m) <= 2 else 'the scalable icon differs')\" \"$out/svg.png\""
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+# The repository's fonts are the font packages' files byte for byte, so the package, which
+# links to those, shows what a checkout shows.
+add_test(NAME release_fonts_match_system
+  COMMAND bash -c "cmp data/fonts/Game_Font.font \"$(dpkg-query -L fonts-liberation | grep '/LiberationSansNarrow-Bold.ttf$')\" && cmp data/fonts/Rovire_Screen_Font.font \"$(dpkg-query -L fonts-roboto-unhinted | grep '/RobotoCondensed-Bold.ttf$')\""
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(release_desktop_entry release_metainfo release_man_page release_reuse_lint
+  release_icons_reproducible release_icon_matches_window_icon release_scalable_icon
+  release_fonts_match_system PROPERTIES LABELS release
   ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)
 
-# Installs the package on this machine with apt-get and removes it again: root only (skipped
-# otherwise), and one at a time with the player tests, as it starts the installed game the same way.
+# Builds the package with Debian's flags (scripts/package, into package-build/ here), runs
+# lintian and hardening-check on it, installs it on this machine with apt-get and removes it
+# again: root only (skipped otherwise), and one at a time with the player tests, as it starts
+# the installed game the same way.
 add_test(NAME release_package_install
   COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/player/package_install.py ${CMAKE_BINARY_DIR})
 set_tests_properties(release_package_install PROPERTIES

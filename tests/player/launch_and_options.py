@@ -55,7 +55,7 @@ def test():
         check(s.settings() == BACKGROUND_OFF, f"settings saved as {s.settings()}")
 
         # Without its screen font the game cannot start; the launcher passes its -1 through.
-        os.remove(os.path.join(prefix, "share/brikkastravok/data/fonts/Rovire_Screen_Font.font"))
+        os.remove(os.path.join(prefix, P.GAME_DATA, "fonts/Rovire_Screen_Font.font"))
         run = P.subprocess.run([launcher], cwd=s.elsewhere(), env=s.env, capture_output=True,
                                text=True, timeout=30)
         check(run.returncode == 255, f"a failed start-up gave status {run.returncode}")

@@ -49,7 +49,7 @@ def test():
         check("SDL Mixer initialized..." not in s.stdout(), "the mixer said it was initialised")
         check("EVERYTHING working..." in s.stdout(), "start-up did not finish")
 
-        os.remove(os.path.join(prefix, "share/brikkastravok/data", MISSING_SOUND))
+        os.remove(os.path.join(prefix, P.GAME_DATA, MISSING_SOUND))
         s.start([launcher], cwd=s.elsewhere())
         s.skip_intro()
         play_a_little(s)

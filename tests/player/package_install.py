@@ -1,17 +1,21 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
-"""The Debian package as a player's machine gets it: built by CPack, installed with apt-get,
-started from its menu entry in another folder, and removed again without a trace. It changes the
-machine, so it runs only as root, and never over a brikkastravok installed by someone else; a
-watchdog outside the test's process group removes the package even if the test is killed.
+"""The Debian package as a distribution would take it and a player's machine gets it: built
+with Debian's hardening flags (scripts/package), clean under lintian, installed with apt-get,
+started from its menu entry in another folder, and removed and purged again without a trace. It
+changes the machine, so it runs only as root, and never over a brikkastravok installed by
+someone else; a watchdog outside the test's process group purges the package even if the test
+is killed.
 
-    package_install.py BUILD_DIR
+    package_install.py BUILD_DIR        (the package is built in BUILD_DIR/package-build)
 """
 
 import configparser
+import filecmp
 import glob
 import os
+import re
 import shlex
 import signal
 import stat
@@ -22,18 +26,31 @@ import player as P
 from player import check
 
 PACKAGE = "brikkastravok"
+ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 SDL_RUNTIME = ("libsdl1.2debian", "libsdl-image1.2", "libsdl-mixer1.2", "libsdl-ttf2.0-0")
+PROGRAM = "/usr/libexec/brikkastravok/brikkastravok"
+LAUNCHER = "/usr/games/brikkastravok"
+DATA = "/usr/share/games/brikkastravok/data"
+DOC = "/usr/share/doc/brikkastravok"
 DESKTOP = "/usr/share/applications/org.example.brikkastravok.desktop"
 METAINFO = "/usr/share/metainfo/org.example.brikkastravok.metainfo.xml"
 EXPECTED = [
-    "/usr/bin/brikkastravok",
-    "/usr/libexec/brikkastravok/brikkastravok",
-    "/usr/share/brikkastravok/data/visuals/icon.bmp",
-    "/usr/share/brikkastravok/data/fonts/Game_Font.font",
+    LAUNCHER,
+    PROGRAM,
+    f"{DATA}/visuals/icon.bmp",
+    f"{DOC}/copyright",
+    f"{DOC}/changelog.gz",
     DESKTOP,
     METAINFO,
     "/usr/share/man/man6/brikkastravok.6.gz",
+    "/usr/share/icons/hicolor/scalable/apps/brikkastravok.svg",
 ] + [f"/usr/share/icons/hicolor/{n}x{n}/apps/brikkastravok.png" for n in (32, 48, 64, 128, 256)]
+# Each font link, and the package whose file it must reach.
+FONTS = {"Game_Font.font": "fonts-liberation", "Rovire_Screen_Font.font": "fonts-roboto-unhinted"}
+# What hardening-check must find in the program. Control-flow protection is not among
+# Debian 12's default flags, so it is not asked for.
+HARDENING = ("Position Independent Executable", "Stack protected", "Fortify Source functions",
+             "Read-only relocations", "Immediate binding")
 
 
 def run(*command, **kwargs):
@@ -48,6 +65,10 @@ def installed():
     return status.strip() or "not known"
 
 
+def gone():
+    return installed() in ("not known", "un")
+
+
 APT = {"DEBIAN_FRONTEND": "noninteractive"}
 
 WATCHDOG = """
@@ -58,32 +79,101 @@ fi
 """
 
 
+def check_lintian(deb):
+    """Every tag lintian has, at every level, is a failure unless overridden (O:); an override
+    that no longer matches is a tag of its own (mismatched-override, unused-override)."""
+    result = subprocess.run(["lintian", "-I", "-E", "--pedantic", "--show-overrides", deb],
+                            capture_output=True, text=True)
+    P.log("lintian:\n" + result.stdout.rstrip())
+    tags = [line for line in result.stdout.splitlines() if re.match(r"^[A-Z]: ", line)]
+    bad = [t for t in tags if not t.startswith(("O: ", "N: "))]
+    check(result.returncode == 0 and not bad,
+          f"lintian (status {result.returncode}):\n" + "\n".join(bad) + result.stderr)
+
+
+def check_control(deb):
+    fields = {}
+    for line in run("dpkg-deb", "-f", deb).splitlines():
+        if line[:1] not in (" ", "\t") and ":" in line:
+            key, value = line.split(":", 1)
+            fields[key] = value.strip()
+    check(fields.get("Section") == "games", f"section {fields.get('Section')}")
+    check(fields.get("Priority") == "optional", f"priority {fields.get('Priority')}")
+    check("Homepage" not in fields, f"a Homepage that does not exist: {fields.get('Homepage')}")
+    depends = [d.strip().split()[0] for d in fields["Depends"].replace("|", ",").split(",")]
+    for runtime in SDL_RUNTIME + tuple(FONTS.values()):
+        check(runtime in depends, f"the package does not depend on {runtime}: {depends}")
+    for line in run("dpkg-deb", "-c", deb).splitlines():
+        check("s" not in line.split()[0] and "S" not in line.split()[0],
+              f"installed set-id: {line}")
+
+
+def check_hardening(deb, where):
+    """The program as the package has it, not as the build folder has it."""
+    run("dpkg-deb", "-x", deb, where)
+    program = where + PROGRAM
+    result = subprocess.run(["hardening-check", "--nocfprotection", program],
+                            capture_output=True, text=True)
+    P.log("hardening-check:\n" + result.stdout.rstrip())
+    for feature in HARDENING:
+        check(re.search(rf"^ {re.escape(feature)}: yes", result.stdout, re.M),
+              f"hardening-check: no {feature}")
+    check(result.returncode == 0, f"hardening-check failed:\n{result.stdout}{result.stderr}")
+
+
+def check_fonts():
+    """Each font is a relative link into its font package's own file, the same bytes as the
+    repository's copy, so the package shows what a checkout shows."""
+    for font, package in FONTS.items():
+        link = os.path.join(DATA, "fonts", font)
+        check(os.path.islink(link), f"{link} is no link")
+        target = os.readlink(link)
+        check(not os.path.isabs(target), f"{link} points to the absolute {target}")
+        real = os.path.realpath(link)
+        check(os.path.isfile(real), f"{link} -> {target} does not resolve")
+        owner = run("dpkg-query", "-S", real).split(":")[0]
+        check(owner == package, f"{link} reaches {real}, which is {owner}'s, not {package}'s")
+        check(filecmp.cmp(real, os.path.join(ROOT, "data", "fonts", font), shallow=False),
+              f"{real} differs from the repository's {font}")
+    check(not glob.glob(os.path.join(DATA, "fonts", "LICENSE*")), "font licences among the data")
+
+
+def check_nothing_left(files, when):
+    check(gone(), f"after {when} dpkg says {installed()}")
+    left = []
+    for path in files:
+        if not os.path.lexists(path):
+            continue
+        # A folder stays only while another package has it too.
+        if os.path.isdir(path) and not os.path.islink(path):
+            owners = subprocess.run(["dpkg-query", "-S", path], capture_output=True, text=True)
+            if owners.returncode == 0:
+                continue
+        left.append(path)
+    check(not left, f"left behind after {when}: {left}")
+    check(not glob.glob(f"/var/lib/dpkg/info/{PACKAGE}.*"), f"dpkg still keeps {PACKAGE}'s lists")
+
+
 def test():
     if os.geteuid() != 0:
         P.log("not root: the package is not installed on this machine; skipped")
         sys.exit(P.SKIP)
-    if installed() not in ("not known", "un"):
+    if not gone():
         P.log(f"{PACKAGE} is already on this machine ({installed()}); skipped")
         sys.exit(P.SKIP)
     build = os.path.abspath(sys.argv[1])
 
     with P.Session("package_install") as s:
-        packages = os.path.join(s.root, "packages")
-        os.makedirs(packages)
         os.chmod(s.root, 0o755)  # apt's download user reads the package from here
-        run("cpack", "-G", "DEB", "-B", packages, "--config",
-            os.path.join(build, "CPackConfig.cmake"), cwd=build)
-        debs = glob.glob(os.path.join(packages, "*.deb"))
-        check(len(debs) == 1, f"CPack made {debs}")
-        deb = debs[0]
+        P.log("scripts/package")
+        built = run(os.path.join(ROOT, "scripts", "package"), os.path.join(build, "package-build"))
+        deb = os.path.join(s.root, os.path.basename(built.splitlines()[-1]))
+        run("cp", built.splitlines()[-1], deb)
+        os.chmod(deb, 0o644)
 
-        depends = [d.strip().split()[0] for d in
-                   run("dpkg-deb", "-f", deb, "Depends").replace("|", ",").split(",")]
-        for runtime in SDL_RUNTIME:
-            check(runtime in depends, f"the package does not depend on {runtime}: {depends}")
-        for line in run("dpkg-deb", "-c", deb).splitlines():
-            check("s" not in line.split()[0] and "S" not in line.split()[0],
-                  f"installed set-id: {line}")
+        check_control(deb)
+        check_lintian(deb)
+        check_hardening(deb, os.path.join(s.root, "unpacked"))
 
         # The watchdog is no child of this process (the shell that starts it ends at once), so
         # whatever ends this process and its children leaves the watchdog to clean up.
@@ -102,16 +192,19 @@ def test():
             for path in files:
                 mode = os.lstat(path).st_mode
                 check(not mode & (stat.S_ISUID | stat.S_ISGID), f"{path} is set-id")
+            check_fonts()
             run("desktop-file-validate", DESKTOP)
-            run("appstreamcli", "validate", "--no-net", METAINFO)
+            run("appstreamcli", "validate", "--pedantic", "--no-net", METAINFO)
 
-            # Started as the menu starts it: the entry's command, found on the PATH, from
-            # wherever the menu happens to be.
+            # Started as the menu starts it: the entry's command, from wherever the menu
+            # happens to be.
             entry = configparser.ConfigParser(interpolation=None)
             entry.read(DESKTOP)
             command = shlex.split(entry["Desktop Entry"]["Exec"])
+            check(command == [LAUNCHER], f"the menu entry runs {command}")
             s.start(command, cwd=s.elsewhere())
-            s.skip_intro()
+            title = s.skip_intro()
+            s.keep(title, "package-title.png")
             s.press("Escape")
             status = s.wait_exit()
             check(status == 0, f"the installed game ended with status {status}")
@@ -119,13 +212,18 @@ def test():
 
             P.log(f"apt-get remove {PACKAGE}")
             run("apt-get", "remove", "-y", "-q", PACKAGE, env={**os.environ, **APT})
-            check(installed() in ("not known", "un"), f"after the removal dpkg says {installed()}")
-            left = [p for p in files if os.path.lexists(p) and not os.path.isdir(p)]
-            check(not left, f"files left behind: {left}")
-            for folder in ("/usr/share/brikkastravok", "/usr/libexec/brikkastravok"):
+            check_nothing_left(files, "the removal")
+            # With no configuration files the removal leaves dpkg nothing to purge, and apt
+            # knows a package from a file no more once it is removed: dpkg purges.
+            P.log(f"dpkg --purge {PACKAGE}")
+            run("dpkg", "--purge", PACKAGE)
+            check_nothing_left(files, "the purge")
+            for folder in (DATA, os.path.dirname(PROGRAM), DOC):
                 check(not os.path.exists(folder), f"{folder} left behind")
+            # The player's own files are theirs: the package never touches them.
+            check(len(s.scores()) == 7, "the removal took the player's high scores")
         finally:
-            if installed() not in ("not known", "un"):
+            if not gone():
                 subprocess.run(["apt-get", "purge", "-y", "-q", PACKAGE], env={**os.environ, **APT},
                                capture_output=True)
             try:

@@ -29,6 +29,9 @@ WINDOW_SIZE = (640, 640)
 SHARED_SCORES = "/var/games/brikkastravok"
 
 SKIP = 77  # ctest's SKIP_RETURN_CODE for these tests
+# The installed game under its prefix (cmake/Install.cmake): the launcher, the data folder.
+LAUNCHER = "games/brikkastravok"
+GAME_DATA = "share/games/brikkastravok/data"
 
 
 class Failure(Exception):
@@ -286,7 +289,7 @@ class Session:
         result = subprocess.run(["cmake", "--install", build_dir, "--prefix", prefix],
                                 capture_output=True, text=True)
         check(result.returncode == 0, f"cmake --install failed:\n{result.stdout}{result.stderr}")
-        return prefix, os.path.join(prefix, "bin", "brikkastravok")
+        return prefix, os.path.join(prefix, LAUNCHER)
 
     def elsewhere(self):
         """A working folder away from the game (with a space in its name, as players have)."""

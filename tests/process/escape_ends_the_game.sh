@@ -9,11 +9,12 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 XDG_CONFIG_HOME="$dir/cfg" XDG_DATA_HOME="$dir/dat" "$game" >"$dir/log" 2>&1 &
 pid=$!
-# By process, not by title: the test binary opens windows with the same caption meanwhile. No
-# --sync: a search fails outright when another window vanishes while it looks, so try again.
+# By process and title (--all: both must match, not either): the test binary opens windows with
+# the same caption meanwhile. No --sync: a search fails outright when another window vanishes
+# while it looks, so try again.
 win=""
 for _ in $(seq 300); do
-    win=$(xdotool search --pid "$pid" --name 'BrikkaStravok 100% Version 5.9 Remix' 2>/dev/null | head -1)
+    win=$(xdotool search --all --pid "$pid" --name 'BrikkaStravok 100% Version 5.9 Remix' 2>/dev/null | head -1)
     [ -n "$win" ] && break
     sleep 0.2
 done

@@ -43,12 +43,17 @@ mkdir -p "$out"
 cp "$game_ttf" "$out/Game_Font.font"
 cp "$screen_ttf" "$out/Rovire_Screen_Font.font"
 
-# Each licence file: which of our files it covers, the package's copyright
-# notice, then the full licence text that notice refers to.
+# Each licence file: which of our files it covers, the face's own copyright
+# lines (from its name table), the package's copyright notice, then the full
+# licence text that notice refers to.
 write_licence() {
-    target="$1"; ours="$2"; face="$3"; pkg="$4"; doc="$5"; licence="$6"
+    target="$1"; ours="$2"; face="$3"; pkg="$4"; doc="$5"; licence="$6"; ttf="$7"
     {
         echo "$ours is $face, copied unchanged from the Debian package $pkg."
+        echo
+        echo "=== The face's own notice (its name table) ==="
+        echo
+        python3 "$(dirname "$0")/font_notice.py" "$ttf"
         echo
         echo "=== Copyright notice ($doc) ==="
         echo
@@ -61,6 +66,6 @@ write_licence() {
 }
 
 write_licence "$out/LICENSE-LiberationSansNarrow.txt" "Game_Font.font" \
-    "Liberation Sans Narrow Bold" fonts-liberation "$game_doc" "$game_licence"
+    "Liberation Sans Narrow Bold" fonts-liberation "$game_doc" "$game_licence" "$game_ttf"
 write_licence "$out/LICENSE-RobotoCondensed.txt" "Rovire_Screen_Font.font" \
-    "Roboto Condensed Bold" fonts-roboto-unhinted "$screen_doc" "$screen_licence"
+    "Roboto Condensed Bold" fonts-roboto-unhinted "$screen_doc" "$screen_licence" "$screen_ttf"
