@@ -46,7 +46,9 @@ void RunPlayingScreen() {
         }
     }
 
-    // 2.-3. A direction not held restarts its auto-repeat rhythm.
+    // 2.-3. A direction not held restarts its auto-repeat rhythm, and so does a new press of
+    // it, so that two quick taps are two moves.
+    if (control->DirectionIsNewPress[SlotAny]) e.MoveRepeat = 0;
     if (direction == DirectionLeft) e.MovePieceLeft();
     else if (e.MoveRepeat < 0) e.MoveRepeat = 0;
     if (direction == DirectionRight) e.MovePieceRight();

@@ -18,6 +18,25 @@ enum DeviceSlot : Uint8 {
 
 enum DirectionId : Uint8 { DirectionNone = 0, DirectionUp = 1, DirectionDown = 2, DirectionLeft = 3, DirectionRight = 4 };
 
+// The keys and mouse buttons whose presses are counted from their events, so that a press that
+// goes down and up between two polls still reaches the game.
+enum PressInput : Uint8 {
+    PressUp,           // cursor up
+    PressDown,         // cursor down
+    PressLeft,         // cursor left
+    PressRight,        // cursor right
+    PressButton1Key,   // Z
+    PressButton2Key,   // X
+    PressButton1Mouse, // left mouse button
+    PressButton2Mouse, // right mouse button
+    PressInputCount
+};
+
+enum {
+    PressesWaitingMax = 4,   // a faster hand than this is not a player's; more are dropped
+    WaitingEventMax = 128,   // as many as SDL's own queue holds
+};
+
 class Control {
 public:
     Control();
@@ -40,6 +59,31 @@ public:
     Sint32 MouseX;
     Sint32 MouseY;
     SDL_Joystick* Joystick[2];      // joystick 1 and 2, or null
+
+    // 1 when the Direction of the slot is a press that began since the last poll; read by the
+    // playing screen, which starts a held direction's auto-repeat afresh on a new press.
+    Uint8 DirectionIsNewPress[SlotCount];
+
+    // The rest is PollInput's own memory between frames.
+
+    // Per PressInput: key or button-down events since they were last reported, at most
+    // PressesWaitingMax. Each poll reports one as a press even when the input is up again.
+    Uint8 PressesWaiting[PressInputCount];
+    // Window pixel where the left [0] and the right [1] mouse button last went down: a click
+    // reported after the button is up again is placed where it was made.
+    Sint32 PressWindowX[2];
+    Sint32 PressWindowY[2];
+    // Per SDL key: 1 for a key that was down when the input focus went or came back. It counts as
+    // up until a poll sees it up, so no key stays held across a focus change.
+    Uint8 KeyWaitsForRelease[SDLK_LAST];
+    Uint8 AnyKeyWaitsForRelease;
+    // Events taken from SDL's queue in their order, waiting for their frame: one becomes the
+    // frame's examined event (game->Event). Mouse motions in a row are kept as one.
+    SDL_Event WaitingEvents[WaitingEventMax];
+    Uint8 WaitingEventCount;
+    // The type of the last event SDL's queue let in; the queue's filter keeps motions in a row
+    // to one, so that a moving mouse can never fill it ahead of a key or the window's close.
+    Uint8 LastQueuedEventType;
 };
 
 extern Control* control;

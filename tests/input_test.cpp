@@ -242,6 +242,215 @@ TEST_F(Input, TheMouseGivesPositionAndButtonsButNoDirection) {
     EXPECT_EQ(control->Button1[SlotAny] + control->Button2[SlotAny], 0);
 }
 
+// Presses counted from their events. Before each poll the cursor-left key does one thing:
+// "t" a tap over before the poll (its down and up events only), "D" goes down and stays,
+// "U" goes up, "" nothing; "tt" two taps, "Ut" up and a tap, and so on.
+struct PressCase {
+    const char* Name;
+    Uint8 PressOnly;
+    std::vector<const char*> Steps;
+    std::vector<int> Expected;    // Direction slot 0 at each poll
+    std::vector<int> NewPress;    // DirectionIsNewPress slot 0 at each poll
+};
+
+class InputPresses : public Input, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(InputPresses, EveryKeyDownIsOnePress) {
+    const PressCase& c = GetParam();
+    control->DirectionOnPressOnly = c.PressOnly;
+    ASSERT_EQ(c.Steps.size(), c.Expected.size());
+    ASSERT_EQ(c.Steps.size(), c.NewPress.size());
+    for (size_t i = 0; i < c.Steps.size(); ++i) {
+        for (const char* step = c.Steps[i]; *step; ++step) {
+            if (*step == 't' || *step == 'D') PushKeyDown(SDLK_LEFT);
+            if (*step == 't' || *step == 'U') PushKeyUp(SDLK_LEFT);
+            if (*step == 'D') PressKey(SDLK_LEFT);
+            if (*step == 'U') ReleaseKey(SDLK_LEFT);
+        }
+        Poll();
+        EXPECT_EQ(control->Direction[SlotAny], c.Expected[i]) << c.Name << ", poll " << i;
+        EXPECT_EQ(control->DirectionIsNewPress[SlotAny], c.NewPress[i]) << c.Name << ", poll " << i;
+    }
+}
+
+constexpr int L = DirectionLeft;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputPresses,
+    testing::Values(
+        PressCase{"press_tap_between_polls", 1, {"t", "", ""}, {L, 0, 0}, {1, 0, 0}},
+        PressCase{"press_taps_in_neighbouring_frames", 1, {"t", "t", "t", ""}, {L, L, L, 0}, {1, 1, 1, 0}},
+        PressCase{"press_two_taps_in_one_frame", 1, {"tt", "", ""}, {L, L, 0}, {1, 1, 0}},
+        PressCase{"press_at_most_four_wait", 1, {"tttttt", "", "", "", ""}, {L, L, L, L, 0}, {1, 1, 1, 1, 0}},
+        PressCase{"press_held_reports_once", 1, {"D", "", "", "U", ""}, {L, 0, 0, 0, 0}, {1, 0, 0, 0, 0}},
+        PressCase{"press_let_go_and_pressed_again_within_a_frame", 1, {"D", "UD", "", "U"}, {L, L, 0, 0},
+                  {1, 1, 0, 0}},
+        PressCase{"press_tap_then_hold_next_frame", 1, {"t", "D", "", "U"}, {L, L, 0, 0}, {1, 1, 0, 0}},
+        PressCase{"hold_tap_moves_one_frame", 0, {"t", "", ""}, {L, 0, 0}, {1, 0, 0}},
+        PressCase{"hold_held_repeats_and_is_new_only_first", 0, {"D", "", "", "U", ""}, {L, L, L, 0, 0},
+                  {1, 0, 0, 0, 0}},
+        PressCase{"hold_taps_in_neighbouring_frames", 0, {"t", "t", ""}, {L, L, 0}, {1, 1, 0}},
+        PressCase{"hold_pressed_again_while_held", 0, {"D", "UD", ""}, {L, L, L}, {1, 1, 0}}),
+    [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(Input, ButtonKeysAndMouseButtonsCountTapsShorterThanAFrame) {
+    PushKeyDown(SDLK_z);
+    PushKeyUp(SDLK_z);
+    PushKeyDown(SDLK_x);
+    PushKeyUp(SDLK_x);
+    Poll();
+    EXPECT_EQ(control->Button1[SlotKeyboard], 1);
+    EXPECT_EQ(control->Button2[SlotKeyboard], 1);
+    EXPECT_EQ(control->Button1[SlotAnyButMouse], 1);
+    Poll();
+    EXPECT_EQ(control->Button1[SlotAny] + control->Button2[SlotAny], 0);
+
+    // A click is placed where it was made, though the pointer has moved on; the wheel is no click.
+    SetMouse(600, 600);
+    PushMouseButton(SDL_BUTTON_LEFT, true, 100, 200);
+    PushMouseButton(SDL_BUTTON_LEFT, false, 100, 200);
+    PushMouseButton(SDL_BUTTON_WHEELUP, true, 300, 300);
+    Poll();
+    EXPECT_EQ(control->Button1[SlotMouse], 1);
+    EXPECT_EQ(control->Button1[SlotAnyButMouse], 0);
+    EXPECT_EQ(control->Button2[SlotMouse], 0);
+    EXPECT_EQ(control->MouseX, 100);
+    EXPECT_EQ(control->MouseY, 200);
+    Poll();
+    EXPECT_EQ(control->Button1[SlotMouse], 0);
+    EXPECT_EQ(control->MouseX, 600);
+    PushMouseButton(SDL_BUTTON_RIGHT, true, 30, 40);
+    PushMouseButton(SDL_BUTTON_RIGHT, false, 30, 40);
+    Poll();
+    EXPECT_EQ(control->Button2[SlotMouse], 1);
+    EXPECT_EQ(control->MouseX, 30);
+    EXPECT_EQ(control->MouseY, 40);
+
+    // Held through the poll: one press, as before.
+    SetMouse(10, 10, SDL_BUTTON_LMASK);
+    PushMouseButton(SDL_BUTTON_LEFT, true, 10, 10);
+    Poll();
+    Poll();
+    EXPECT_EQ(control->Button1[SlotMouse], 0);
+}
+
+TEST_F(Input, ZAndXTappedOnTheNameEntryAreNotKeptForTheNextScreen) {
+    game->CurrentScreen = ScreenNameEntry;
+    PushKeyDown(SDLK_z);
+    PushKeyUp(SDLK_z);
+    Poll();
+    EXPECT_EQ(control->KeyChar, 'z');
+    EXPECT_EQ(control->Button1[SlotAny], 0);
+    game->CurrentScreen = ScreenTitle;
+    Poll();
+    Poll();
+    EXPECT_EQ(control->Button1[SlotAny], 0);
+}
+
+// A letter's capital comes with its own event: Shift let go before the letter is examined, or
+// pressed after it, changes nothing.
+TEST_F(Input, ShiftIsTakenFromTheLettersOwnEvent) {
+    PressKey(SDLK_LSHIFT);
+    PushKeyDown(SDLK_b);
+    PushKeyUp(SDLK_b);
+    ReleaseKey(SDLK_LSHIFT);
+    PushKeyDown(SDLK_o);
+    PushKeyUp(SDLK_o);
+    PressKey(SDLK_RSHIFT);
+    PushKeyDown(SDLK_b);
+    ReleaseKey(SDLK_RSHIFT);
+    PushKeyUp(SDLK_b);
+    PushKeyDown(SDLK_o);
+    PressKey(SDLK_LSHIFT);  // held from here on, while the queued letters are examined
+    std::string typed;
+    for (int i = 0; i < 8; ++i) {
+        Poll();
+        if (control->KeyChar) typed += (char)control->KeyChar;
+    }
+    EXPECT_EQ(typed, "BoBoo") << "the last o is held, so it repeats";
+    ReleaseKey(SDLK_LSHIFT);
+}
+
+// However many events wait, the close and Escape take effect in the poll that sees them, and
+// the keys before them still come one a frame.
+TEST_F(Input, AQuitIsNeverLeftBehindWaitingEvents) {
+    struct QuitCase {
+        const char* Name;
+        void (*Send)();
+    };
+    const QuitCase cases[] = {{"close", [] { PushQuit(); }}, {"escape", [] { PushKeyDown(SDLK_ESCAPE); }}};
+    for (const QuitCase& c : cases) {
+        ClearEvents();
+        game->QuitRequested = 0;
+        PushKeyDown(SDLK_a);
+        PushKeyUp(SDLK_a);
+        PushKeyDown(SDLK_b);
+        for (int i = 0; i < 100; ++i) PushMouseMotion(i, i);
+        c.Send();
+        Poll();
+        EXPECT_EQ(game->QuitRequested, 1) << c.Name;
+        EXPECT_EQ(control->KeyChar, 'a') << c.Name;
+        std::string typed;
+        for (int i = 0; i < 4; ++i) {
+            Poll();
+            typed += control->KeyChar ? (char)control->KeyChar : '.';
+        }
+        EXPECT_EQ(typed, ".b..") << c.Name << ": the hundred motions are one, and end the held b";
+    }
+}
+
+// Motions in a row are let into SDL's queue as one, so a moving mouse cannot fill it.
+TEST_F(Input, TheQueueLetsInOneMotionInARow) {
+    SDL_EventFilter filter = SDL_GetEventFilter();
+    ASSERT_NE(filter, nullptr);
+    SDL_Event motion{}, key{};
+    motion.type = SDL_MOUSEMOTION;
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_a;
+    EXPECT_EQ(filter(&key), 1);
+    EXPECT_EQ(filter(&motion), 1);
+    EXPECT_EQ(filter(&motion), 0);
+    EXPECT_EQ(filter(&motion), 0);
+    EXPECT_EQ(filter(&key), 1);
+    EXPECT_EQ(filter(&motion), 1);
+    EXPECT_EQ(filter(&motion), 0);
+    ClearEvents();
+    Poll();  // a poll empties the queue: the next motion is let in again
+    EXPECT_EQ(filter(&motion), 1);
+}
+
+// A key down while the focus goes and comes back is up for the game until it is let go, even
+// when SDL reports it down again (or sends its key-down anew) as the focus returns.
+TEST_F(Input, NoKeyStaysHeldAcrossAFocusChange) {
+    control->DirectionOnPressOnly = 0;
+    PressKey(SDLK_a);
+    PushKeyDown(SDLK_a);
+    PressKey(SDLK_LEFT);
+    PushKeyDown(SDLK_LEFT);
+    Poll();
+    EXPECT_EQ(control->Direction[SlotAny], DirectionLeft);
+    EXPECT_EQ(control->KeyChar, 'a');
+    PushKeyDown(SDLK_RIGHT);
+    PushKeyUp(SDLK_RIGHT);  // a tap not yet reported when the focus goes
+    PushFocusChange(false);
+    PushFocusChange(true);
+    PushKeyDown(SDLK_a);
+    PushKeyDown(SDLK_LEFT);
+    for (int i = 0; i < 5; ++i) {
+        Poll();
+        EXPECT_EQ(control->Direction[SlotAny], DirectionNone) << "poll " << i;
+        EXPECT_NE(control->KeyChar, 'a') << "poll " << i << ": the key-downs sent with the focus are no typing";
+    }
+    ReleaseKey(SDLK_LEFT);
+    ReleaseKey(SDLK_a);
+    Poll();
+    PressKey(SDLK_LEFT);
+    PushKeyDown(SDLK_LEFT);
+    Poll();
+    EXPECT_EQ(control->Direction[SlotAny], DirectionLeft) << "a new press counts again";
+    EXPECT_EQ(control->DirectionIsNewPress[SlotAny], 1);
+}
+
 // Joysticks are opened by start-up, so these tests start the program themselves.
 class InputJoysticks : public FreshUserFixture {
 protected:

@@ -193,3 +193,33 @@ TEST_F(PlayingThroughTheFrameLoop, KeyboardGameEndsOnTheStaffScreen) {
     EXPECT_GT(engine->Score, 0u);
     EXPECT_EQ(RunFramesUntilScreen(ScreenStaff, 200), 130);
 }
+
+// Taps shorter than a frame, one before each frame, are a move each; a key held with its press
+// event still moves on held frames 1, 4, 8 and 13 only.
+TEST_F(PlayingThroughTheFrameLoop, EveryTapIsAMoveAndAHeldKeyKeepsItsRhythm) {
+    engine->GameMode = GameModeOriginal;
+    std::srand(7);
+    game->CurrentScreen = ScreenPlaying;
+    engine->SetupForNewGame();
+    engine->DrawPlayfield(true);
+    engine->DropDelay = 1000;  // no gravity in the way
+    const Uint8 startX = engine->PieceX;
+    for (int tap = 0; tap < 3; ++tap) {
+        testsupport::PushKeyDown(SDLK_LEFT);
+        testsupport::PushKeyUp(SDLK_LEFT);
+        RunFrames(1);
+        EXPECT_EQ(engine->PieceX, startX - 1 - tap) << "tap " << tap;
+    }
+    RunFrames(1);
+    std::vector<int> moved;
+    testsupport::PressKey(SDLK_RIGHT);
+    testsupport::PushKeyDown(SDLK_RIGHT);
+    for (int frame = 1; frame <= 13; ++frame) {
+        const Uint8 before = engine->PieceX;
+        RunFrames(1);
+        if (engine->PieceX != before) moved.push_back(frame);
+    }
+    testsupport::ReleaseKey(SDLK_RIGHT);
+    testsupport::PushKeyUp(SDLK_RIGHT);
+    EXPECT_EQ(moved, (std::vector<int>{1, 4, 8, 13}));
+}

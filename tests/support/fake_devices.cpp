@@ -33,12 +33,18 @@ bool ValidIndex(int index) { return index >= 0 && index < FakeJoystickMax; }
 
 void Push(SDL_Event event) { SDL_PushEvent(&event); }
 
+// As SDL does, a key event carries the Shift keys held at the moment it happens.
 SDL_Event KeyEvent(Uint8 type, SDLKey sym) {
     SDL_Event event;
     std::memset(&event, 0, sizeof event);
     event.type = type;
     event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = sym;
+    const Uint8* keys = SDL_GetKeyState(nullptr);
+    int mod = KMOD_NONE;
+    if (keys[SDLK_LSHIFT]) mod |= KMOD_LSHIFT;
+    if (keys[SDLK_RSHIFT]) mod |= KMOD_RSHIFT;
+    event.key.keysym.mod = static_cast<SDLMod>(mod);
     return event;
 }
 }  // namespace
@@ -66,6 +72,18 @@ void PushMouseMotion(int x, int y) {
     event.motion.which = PushedEventMark;
     event.motion.x = (Uint16)x;
     event.motion.y = (Uint16)y;
+    Push(event);
+}
+
+void PushMouseButton(Uint8 button, bool down, int x, int y) {
+    SDL_Event event;
+    std::memset(&event, 0, sizeof event);
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.which = PushedEventMark;
+    event.button.button = button;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = static_cast<Uint16>(x);
+    event.button.y = static_cast<Uint16>(y);
     Push(event);
 }
 

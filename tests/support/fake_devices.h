@@ -16,11 +16,15 @@ void ReleaseKey(SDLKey sym);
 void ReleaseAllKeys();
 
 // Events on SDL's queue; PollInput takes one per frame, and the last one taken stays examined
-// in later frames while the queue is empty (push a key-up to end a held key's repeats).
+// in later frames while the queue is empty (push a key-up to end a held key's repeats). A key
+// event carries the Shift keys pressed (PressKey) when it is pushed, as SDL's do.
 void PushKeyDown(SDLKey sym);
 void PushKeyUp(SDLKey sym);
 void PushQuit();                 // the window's close button
 void PushMouseMotion(int x, int y);  // an event that is neither key nor quit
+// A mouse button going down or up at (x, y) in the window (SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT).
+// The mouse state (SetMouse) is not touched.
+void PushMouseButton(Uint8 button, bool down, int x, int y);
 // The window's own events, as the display sends them: the input focus lost or gained, and
 // the window uncovered.
 void PushFocusChange(bool gained);
