@@ -45,8 +45,8 @@ inline Sint16 CellScreenY(int row) { return static_cast<Sint16>(32 * row - 15); 
 
 // A panel label and its number, blinked eight times black then white, each half presented and
 // held 100 ms (1.6 s in all): the new best score and the level-up.
-void BlinkPanelText(const char* label, Sint16 labelX, Sint16 labelY, unsigned long value, Sint16 valueX,
-                    Sint16 valueY);
+// label and number are panel text ids (engine/panel_texts.h).
+void BlinkPanelText(Uint8 label, Uint8 number, unsigned long value);
 
 // The name in every entry of a fresh high-score table; the save files fall back to it too.
 extern const char* const DefaultHighScoreName;

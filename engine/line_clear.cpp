@@ -8,6 +8,7 @@
 #include "app/game.h"
 #include "audio/audio.h"
 #include "engine/game_mode_rules.h"
+#include "engine/panel_texts.h"
 #include "presentation/visuals.h"
 
 enum {
@@ -98,5 +99,5 @@ void Brikka_EnginE::FlashLevelUp() {
     if (RulesFor(GameMode).Panic && Level == PanicTrackLevel) audio->PlayMusic(MusicStravokLevel7, -1);
     DrawPlayfield(false);
     audio->PlaySound(SoundLevelUp);
-    BlinkPanelText("Level:", 420, 350, Level, 520, 350);
+    BlinkPanelText(PanelLevelLabel, PanelLevel, Level);
 }

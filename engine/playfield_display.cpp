@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "audio/audio.h"
 #include "engine/game_mode_rules.h"
+#include "engine/panel_texts.h"
 #include "presentation/visuals.h"
 
 enum {
@@ -23,13 +24,25 @@ enum {
     PanelBlinkMs = 100        // each half of a blink
 };
 
-static void DrawLabel(const char* text, Sint16 x, Sint16 y) {
-    visuals->DrawTextOutlined(GameFont, text, 255, 255, 255, x, y, JustifyLeft);
+// A number of the panel in "%lu", its text in `shade`: kept, as the redraw draws it, or drawn
+// afresh over whatever is on show, as the blinks do.
+static const char* NumberText(unsigned long value) {
+    std::snprintf(visuals->TextBuffer, TextBufferSize, "%lu", value);
+    return visuals->TextBuffer;
 }
 
-static void DrawNumber(unsigned long value, Sint16 x, Sint16 y, Uint8 shade = 255) {
-    std::snprintf(visuals->TextBuffer, TextBufferSize, "%lu", value);
-    visuals->DrawTextOutlined(GameFont, visuals->TextBuffer, shade, shade, shade, x, y, JustifyLeft);
+static void DrawPanelText(Uint8 id, const char* text, Uint8 shade = 255) {
+    const ScreenText& look = PanelTexts[id].Look;
+    const Uint8 red = shade == 255 ? look.Red : shade, green = shade == 255 ? look.Green : shade,
+                blue = shade == 255 ? look.Blue : shade;
+    visuals->DrawTextOutlined(look.Font, text, red, green, blue, look.X, look.Y, look.Justify);
+}
+
+static void DrawKeptPanelText(Uint8 id, const char* text) {
+    const ScreenText& look = PanelTexts[id].Look;
+    KeptText& kept = visuals->KeptTexts[id];
+    visuals->KeepText(kept, look.Font, text, look.Red, look.Green, look.Blue);
+    visuals->DrawKeptText(kept, look.X, look.Y, look.Justify);
 }
 
 // An empty cell is a darkened window on the background, or nothing on black.
@@ -37,6 +50,9 @@ static void DrawCell(Uint8 value, Sint16 x, Sint16 y, bool backgroundShown) {
     if (value) visuals->DrawSprite(static_cast<Uint8>(value + SpriteBoxBlack), x, y, 255);
     else if (backgroundShown) visuals->DrawSprite(SpriteBoxBlack, x, y, 128);
 }
+
+static Sint16 NextFrameX(int p) { return static_cast<Sint16>(420 + 32 * p); }
+static Sint16 NextFrameY(int q) { return static_cast<Sint16>(497 + 32 * q); }
 
 // One box per block of the falling piece's shape, its box's top-left corner at (x, y).
 static void DrawShape(const Brikka_EnginE& e, Uint8 sprite, int x, int y, Uint8 alpha) {
@@ -46,12 +62,11 @@ static void DrawShape(const Brikka_EnginE& e, Uint8 sprite, int x, int y, Uint8 
                                 static_cast<Sint16>(y + 32 * ((cell - 1) / 4)), alpha);
 }
 
-void BlinkPanelText(const char* label, Sint16 labelX, Sint16 labelY, unsigned long value, Sint16 valueX,
-                    Sint16 valueY) {
+void BlinkPanelText(Uint8 label, Uint8 number, unsigned long value) {
     for (int blink = 0; blink < PanelBlinks; ++blink)
         for (Uint8 shade : {Uint8(0), Uint8(255)}) {
-            visuals->DrawTextOutlined(GameFont, label, shade, shade, shade, labelX, labelY, JustifyLeft);
-            DrawNumber(value, valueX, valueY, shade);
+            DrawPanelText(label, PanelTexts[label].Look.Text, shade);
+            DrawPanelText(number, NumberText(value), shade);
             SDL_Flip(visuals->ScreenSurface);
             SDL_Delay(PanelBlinkMs);
         }
@@ -60,7 +75,48 @@ void BlinkPanelText(const char* label, Sint16 labelX, Sint16 labelY, unsigned lo
 void Brikka_EnginE::FlashNewTopScore() {
     audio->PlaySound(SoundNewTopHighScore);
     // The number that blinks is the old best, not the new score.
-    BlinkPanelText("Hi-Score:", 420, 110, HighScoreScores[GameMode][0], 420, 140);
+    BlinkPanelText(PanelHiScoreLabel, PanelHiScore, HighScoreScores[GameMode][0]);
+}
+
+// The parts of the picture that stay the same all game, composed with the very drawing calls of
+// a full redraw, in its order: the background, the fixed panel labels, every well cell empty,
+// the next-piece frame empty and "NEXT". No changing text reaches a fixed one, and the
+// next-piece blocks stay below "NEXT" (the text-fit test checks both), so drawing the changing
+// parts over this layer gives the picture a redraw from scratch gives.
+static void ComposeLayer(SDL_Surface* layer, bool backgroundShown, bool timed) {
+    SDL_Surface* screen = visuals->ScreenSurface;
+    visuals->ScreenSurface = layer;
+    if (backgroundShown) visuals->DrawSprite(SpriteBackground, 0, 0, 255);
+    else visuals->ClearScreen(0, 0, 0);
+    for (Uint8 id = 0; id < PanelTextCount; ++id) {
+        const PanelText& t = PanelTexts[id];
+        if (id == PanelNextLabel || !PanelTextFixed(t) || (t.Shown == PanelTimedModes && !timed)) continue;
+        DrawPanelText(id, t.Look.Text);
+    }
+    for (int row = 0; row <= LastDrawnRow; ++row)
+        for (int column = FirstDrawnColumn; column <= LastDrawnColumn; ++column)
+            DrawCell(CellEmpty, CellScreenX(column), CellScreenY(row), backgroundShown);
+    for (int q = 0; q < NextFrameRows; ++q)
+        for (int p = 0; p < NextFrameColumns; ++p) {
+            const bool ring = q == 0 || q == NextFrameRows - 1 || p == 0 || p == NextFrameColumns - 1;
+            visuals->DrawSprite(ring ? SpriteBoxBorder : SpriteBoxBlack, NextFrameX(p), NextFrameY(q),
+                                ring ? 255 : 128);
+        }
+    DrawPanelText(PanelNextLabel, PanelTexts[PanelNextLabel].Look.Text);
+    visuals->ScreenSurface = screen;
+}
+
+// The layer for this kind of game, composed when there is none or it was made for another kind.
+static SDL_Surface* Layer(bool backgroundShown, bool timed) {
+    const Uint32 kind = 1u | (backgroundShown ? 2u : 0u) | (timed ? 4u : 0u);
+    SDL_Surface* screen = visuals->ScreenSurface;
+    SDL_Surface*& layer = visuals->PlayfieldLayer;
+    if (layer && visuals->PlayfieldLayerKind == kind && layer->w == screen->w && layer->h == screen->h) return layer;
+    SDL_FreeSurface(layer);
+    layer = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+    visuals->PlayfieldLayerKind = layer ? kind : 0;
+    if (layer) ComposeLayer(layer, backgroundShown, timed);
+    return layer;
 }
 
 void Brikka_EnginE::DrawPlayfield(bool withPiece) {
@@ -70,31 +126,24 @@ void Brikka_EnginE::DrawPlayfield(bool withPiece) {
         NewTopScoreShown = 1;
     }
 
-    // 2.
-    if (!BackgroundOff) visuals->DrawSprite(SpriteBackground, 0, 0, 255);
-    else visuals->ClearScreen(0, 0, 0);
-
-    // 3.-8. The panel.
+    // 2. The background, the panel labels, the empty well and the next-piece frame.
     const GameModeRule& rules = RulesFor(GameMode);
-    DrawLabel("Hi-Score:", 420, 110);
-    DrawNumber(NewTopScoreShown ? Score : HighScoreScores[GameMode][0], 420, 140);
-    if (TopRowOccupied() && rules.Panic)
-        visuals->DrawTextOutlined(GameFont, "<=DANGER!", 255, 0, 0, 404, 0, JustifyLeft);
-    DrawLabel("Score:", 420, 190);
-    DrawNumber(Score, 420, 220);
-    DrawLabel("Lines:", 420, 290);
-    DrawNumber(Lines, 520, 290);
-    DrawLabel("Level:", 420, 350);
-    DrawNumber(Level, 520, 350);
-    if (rules.TimeLimit) {
-        DrawLabel("Time:", 420, 410);
-        DrawNumber(TimeRemaining / 100, 520, 410);
-    }
+    SDL_Surface* layer = Layer(!BackgroundOff, rules.TimeLimit != 0);
+    if (layer) SDL_BlitSurface(layer, nullptr, visuals->ScreenSurface, nullptr);
 
-    // 9. The walls, the floor and the well; the margin columns 0, 13, 14 and row 20 stay hidden.
+    // 3.-8. The panel's numbers, and the warning.
+    DrawKeptPanelText(PanelHiScore, NumberText(NewTopScoreShown ? Score : HighScoreScores[GameMode][0]));
+    if (TopRowOccupied() && rules.Panic) DrawKeptPanelText(PanelDanger, PanelTexts[PanelDanger].Look.Text);
+    DrawKeptPanelText(PanelScore, NumberText(Score));
+    DrawKeptPanelText(PanelLines, NumberText(Lines));
+    DrawKeptPanelText(PanelLevel, NumberText(Level));
+    if (rules.TimeLimit) DrawKeptPanelText(PanelTime, NumberText(TimeRemaining / 100));
+
+    // 9. The blocks, walls and floor; the margin columns 0, 13, 14 and row 20 stay hidden.
     for (int row = 0; row <= LastDrawnRow; ++row)
         for (int column = FirstDrawnColumn; column <= LastDrawnColumn; ++column)
-            DrawCell(Playfield[column][row], CellScreenX(column), CellScreenY(row), !BackgroundOff);
+            if (Playfield[column][row])
+                DrawCell(Playfield[column][row], CellScreenX(column), CellScreenY(row), !BackgroundOff);
 
     if (withPiece) {
         // 10. The shadow only while the piece is well above its landing row, so it never
@@ -113,21 +162,11 @@ void Brikka_EnginE::DrawPlayfield(bool withPiece) {
         if (game->CurrentScreen == ScreenGameOver) DrawShape(*this, SpriteBoxWhite, PieceScreenX, PieceScreenY, 128);
     }
 
-    // 12. The next-piece frame: a wall ring around the rotation-1 shape's two box rows. With the
-    // display off the frame stays and its inside looks empty.
-    for (int q = 0; q < NextFrameRows; ++q)
-        for (int p = 0; p < NextFrameColumns; ++p) {
-            const Sint16 x = static_cast<Sint16>(420 + 32 * p);
-            const Sint16 y = static_cast<Sint16>(497 + 32 * q);
-            if (q == 0 || q == NextFrameRows - 1 || p == 0 || p == NextFrameColumns - 1) {
-                visuals->DrawSprite(SpriteBoxBorder, x, y, 255);
-                continue;
-            }
-            const bool block = PieceData[NextPiece][1][9 + 4 * (q - 1) + (p - 1)];
-            if (block && DisplayNextPiece) visuals->DrawSprite(static_cast<Uint8>(NextPiece + SpriteBoxBlack), x, y, 255);
-            else visuals->DrawSprite(SpriteBoxBlack, x, y, 128);
-        }
-
-    // 13.
-    DrawLabel("NEXT", 467, 480);
+    // 12.-13. The next piece inside its frame, the rotation-1 shape's two box rows; hidden, the
+    // inside stays empty.
+    if (!DisplayNextPiece) return;
+    for (int q = 1; q < NextFrameRows - 1; ++q)
+        for (int p = 1; p < NextFrameColumns - 1; ++p)
+            if (PieceData[NextPiece][1][9 + 4 * (q - 1) + (p - 1)])
+                visuals->DrawSprite(static_cast<Uint8>(NextPiece + SpriteBoxBlack), NextFrameX(p), NextFrameY(q), 255);
 }

@@ -45,7 +45,9 @@ SDL_Surface* ReadSprite(Uint8 id) {
 
 }  // namespace
 
-Visuals::Visuals() : ScreenSurface(nullptr), MenuBackground(nullptr), Sprites(), Fonts(), TextBuffer() {}
+Visuals::Visuals()
+    : ScreenSurface(nullptr), MenuBackground(nullptr), Sprites(), Fonts(), TextBuffer(), PlayfieldLayer(nullptr),
+      PlayfieldLayerKind(0), KeptTexts() {}
 
 Visuals::~Visuals() {}
 
@@ -70,4 +72,5 @@ void Visuals::FreeSprites() {
     }
     SDL_FreeSurface(MenuBackground);
     MenuBackground = nullptr;
+    ReleasePlayfieldPictures();
 }

@@ -32,7 +32,19 @@ enum FontSlot : Uint8 { ScreenFont = 0, GameFont = 1, FontCount = 2 };
 
 enum Justify : Uint8 { JustifyLeft = 0, JustifyCenter = 1, JustifyRight = 2 };
 
-enum { WindowWidth = 640, WindowHeight = 640, TextBufferSize = 64 };
+enum { WindowWidth = 640, WindowHeight = 640, TextBufferSize = 64, KeptTextSlots = 16 };
+
+// An outlined text rendered once and drawn again with two blits: the 49 black copies of the
+// outline merged into one colour-keyed picture, then the anti-aliased face. The same pixels as
+// DrawTextOutlined of the same text.
+struct KeptText {
+    SDL_Surface* Outline;         // 8-bit, keyed; 3 pixels wider than the face on every side
+    SDL_Surface* Face;            // per-pixel alpha
+    TTF_Font* RenderedWith;
+    int Width;                    // as the font measures the text, for the justification
+    Uint8 Red, Green, Blue;
+    char Text[TextBufferSize];
+};
 
 class Visuals {
 public:
@@ -56,12 +68,22 @@ public:
                           Uint8 justify);
     void DrawText(Uint8 font, const char* text, Uint8 red, Uint8 green, Uint8 blue, Sint16 x, Sint16 y,
                   Uint8 justify);
+    // Renders the text into `kept` unless it holds this very text already.
+    void KeepText(KeptText& kept, Uint8 font, const char* text, Uint8 red, Uint8 green, Uint8 blue);
+    void DrawKeptText(const KeptText& kept, Sint16 x, Sint16 y, Uint8 justify);
+    // Releases the playing screen's layer and kept texts (the end of a game, and FreeSprites).
+    void ReleasePlayfieldPictures();
 
     SDL_Surface* ScreenSurface;           // the window surface (owned by SDL)
     SDL_Surface* MenuBackground;          // dimmed backdrop of the menu screens
     SDL_Surface* Sprites[SpriteCount];
     TTF_Font* Fonts[FontCount];           // opened and closed by start-up and shut-down
     char TextBuffer[TextBufferSize];      // scratch text for "%d" numbers
+    // Kept between frames of a game by the playing screen's picture, which alone decides when
+    // they are stale; released with the sprites.
+    SDL_Surface* PlayfieldLayer;          // background, panel labels, empty well, next-piece frame
+    Uint32 PlayfieldLayerKind;            // what the layer was composed for; 0 when there is none
+    KeptText KeptTexts[KeptTextSlots];    // by panel text id
 };
 
 extern Visuals* visuals;

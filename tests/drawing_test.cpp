@@ -197,6 +197,49 @@ TEST_F(Drawing, OutlinedTextHasABlackRimThreePixelsWideAroundTheFace) {
     }
 }
 
+std::vector<Uint32> Snapshot() {
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < WindowHeight; ++y)
+        for (int x = 0; x < WindowWidth; ++x) pixels.push_back(testsupport::PixelValue(visuals->ScreenSurface, x, y));
+    return pixels;
+}
+
+// Stripes of every shade, so that a blend shows against what lies under it.
+void DrawStripes() {
+    for (Sint16 x = 0; x < WindowWidth; x += 2) {
+        SDL_Rect stripe = {x, 0, 2, WindowHeight};
+        const Uint8 shade = static_cast<Uint8>(x * 7);
+        SDL_FillRect(visuals->ScreenSurface, &stripe, SDL_MapRGB(visuals->ScreenSurface->format, shade, 255 - shade, x & 64 ? 255 : 0));
+    }
+}
+
+// A kept text draws the very pixels DrawTextOutlined draws, wherever it is placed (clipped at
+// the edges, centred wider than the window) and after its text or colour changed.
+TEST_F(Drawing, KeptTextDrawsWhatOutlinedTextDraws) {
+    struct Case { const char* Text; Uint8 Font; Uint8 Red; Sint16 X, Y; Uint8 Justify; };
+    const Case cases[] = {
+        {"Level 10", ScreenFont, 255, 0, 300, JustifyLeft},
+        {"Level 10", ScreenFont, 255, -20, -10, JustifyLeft},
+        {"Level 10", GameFont, 255, 4, 630, JustifyRight},
+        {"4294967295", GameFont, 40, 0, 100, JustifyCenter},
+        {"WWWWWWWWWWWWWWWWWWWWWWWWWWWW", ScreenFont, 255, 0, 200, JustifyCenter},
+        {"", GameFont, 255, 10, 10, JustifyLeft},
+    };
+    KeptText kept = KeptText();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.Text << "\" at " << c.X << "," << c.Y);
+        DrawStripes();
+        visuals->DrawTextOutlined(c.Font, c.Text, c.Red, 200, 30, c.X, c.Y, c.Justify);
+        const std::vector<Uint32> outlined = Snapshot();
+        DrawStripes();
+        visuals->KeepText(kept, c.Font, c.Text, c.Red, 200, 30);
+        visuals->DrawKeptText(kept, c.X, c.Y, c.Justify);
+        EXPECT_TRUE(Snapshot() == outlined);
+    }
+    SDL_FreeSurface(kept.Outline);
+    SDL_FreeSurface(kept.Face);
+}
+
 TEST_F(Drawing, EmptyTextDrawsNothing) {
     visuals->ClearScreen(9, 9, 9);
     visuals->DrawTextOutlined(ScreenFont, "", 255, 255, 255, 10, 10, JustifyCenter);

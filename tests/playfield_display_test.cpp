@@ -277,3 +277,33 @@ TEST_F(PlayfieldDisplay, WholePictureComposedByHand) {
     text("NEXT", 467, 480);
     EXPECT_TRUE(Snapshot() == drawn);
 }
+
+// The layer and the panel's texts are kept from one redraw to the next: after every kind of
+// change the picture is still the one drawn with nothing kept.
+TEST_F(PlayfieldDisplay, KeptPicturesFollowEveryChange) {
+    ClearWell();
+    engine->Playfield[5][18] = PieceT;
+    struct Change {
+        const char* What;
+        void (*Apply)();
+    };
+    const Change changes[] = {
+        {"score", [] { engine->Score += 40; }},
+        {"lines and level", [] { engine->Lines = 10; engine->Level = 1; }},
+        {"background on", [] { engine->BackgroundOff = 0; }},
+        {"a timed mode", [] { engine->GameMode = GameModeTimeAttack60; engine->TimeRemaining = 2999; }},
+        {"the clock", [] { engine->TimeRemaining = 99; }},
+        {"panic mode in danger", [] { engine->GameMode = GameModeStravok; engine->Playfield[6][0] = PieceS; }},
+        {"out of danger", [] { engine->Playfield[6][0] = 0; }},
+        {"background off", [] { engine->BackgroundOff = 1; }},
+        {"an untimed mode", [] { engine->GameMode = GameModeOriginal; }},
+        {"the next piece hidden", [] { engine->DisplayNextPiece = 0; }},
+    };
+    engine->NewTopScoreShown = 1;
+    for (const Change& c : changes) {
+        c.Apply();
+        const std::vector<Uint32> kept = Draw(true);
+        visuals->ReleasePlayfieldPictures();
+        EXPECT_EQ(Draw(true), kept) << "after " << c.What;
+    }
+}

@@ -21,6 +21,7 @@
 #include "presentation/visuals.h"
 #include "screens/score_screen_texts.h"
 #include "app/options_screen.h"
+#include "engine/panel_texts.h"
 #include "screens/screen_texts.h"
 
 #include <deque>
@@ -60,8 +61,8 @@ struct FitText {
 #define RIGHT(text, font, margin, y) {text, font, margin, JustifyRight, y}
 #define CENTRE(text, font, y) {text, font, 0, JustifyCenter, y}
 
-// The texts drawn from no table of their own: the widest values a field can show, the marks,
-// the frames of the menu screens and the playfield panel. The screens' own tables (intro, title,
+// The texts drawn from no table of their own: the widest values a field can show, the marks
+// and the frames of the menu screens. The screens' own tables (intro, title,
 // music selection, options, help, high scores, name entry, staff roll) are read directly below.
 static const FitText kTexts[] = {
     // --- Title screen (and the music selection's copy of it) ---
@@ -76,14 +77,6 @@ static const FitText kTexts[] = {
     CENTRE("__________________________________", GameFont, 555),
     LEFT("=>", GameFont, 150, 596),
     RIGHT("<=", GameFont, 150, 596),
-
-    // --- Playfield panel ---
-    LEFT("<=DANGER!", GameFont, 404, 0),
-    LEFT("Hi-Score:", GameFont, 420, 110),
-    LEFT("2147483647", GameFont, 420, 140),
-    LEFT("Score:", GameFont, 420, 190),
-    LEFT("2147483647", GameFont, 420, 220),
-    LEFT("NEXT", GameFont, 467, 480),
 
     // --- Pause and game over ---
     LEFT("GAME PAUSED", GameFont, 80, 280),
@@ -240,10 +233,6 @@ static const FitPair kPairs[] = {
     // Music selection: the arrows either side of the widest track label.
     {LEFT("<=", GameFont, 0, 390), CENTRE("Bonus Track #10", GameFont, 390), Apart},
     {CENTRE("Bonus Track #10", GameFont, 390), RIGHT("=>", GameFont, 0, 390), Apart},
-    // Playfield panel: the labels against the numbers at x 520.
-    {LEFT("Lines:", GameFont, 420, 290), LEFT("65535", GameFont, 520, 290), Apart},
-    {LEFT("Level:", GameFont, 420, 350), LEFT("255", GameFont, 520, 350), Apart},
-    {LEFT("Time:", GameFont, 420, 410), LEFT("120", GameFont, 520, 410), Apart},
     // High-score tables: the columns (the marks beside every mode title are checked from the
     // title table in ScoreScreenTablesFitTheWindow).
     {LEFT("Name", GameFont, 40, 120), LEFT("Level", GameFont, 270, 120), Apart},
@@ -271,6 +260,9 @@ static const FitPair kKnownLimits[] = {
 // The texts that the intro, title, music-selection, options and help screens draw from their own
 // tables, read from those tables so that a change of words is measured at once.
 static FitText FromTable(const ScreenText& t) { return FitText{t.Text, t.Font, t.X, t.Justify, t.Y}; }
+
+// A panel text at the widest the row can show.
+static FitText PanelFitText(const PanelText& t) { return FitText{t.Widest, t.Look.Font, t.Look.X, t.Look.Justify, t.Look.Y}; }
 
 // Every value text an options row can show: its words, or its largest number.
 static std::vector<const char*> OptionsValueTexts(const OptionsRow& row) {
@@ -304,7 +296,18 @@ static std::vector<FitText> ScreenTableTexts() {
     }
     for (const GameModeDescription& d : GameModeDescriptions)
         texts.push_back(FitText{d.Text, GameFont, 0, JustifyCenter, 90});
+    for (const PanelText& t : PanelTexts) texts.push_back(PanelFitText(t));
     return texts;
+}
+
+// The playfield panel's labels against the numbers that share their row.
+static std::vector<FitPair> PanelRowPairs() {
+    std::vector<FitPair> pairs;
+    for (const PanelText& label : PanelTexts)
+        for (const PanelText& number : PanelTexts)
+            if (label.Look.Text && !number.Look.Text && label.Look.Y == number.Look.Y)
+                pairs.push_back({PanelFitText(label), PanelFitText(number), Apart});
+    return pairs;
 }
 
 // Each options label against every value of its row, and the cursor marks outside both.
@@ -414,12 +417,37 @@ TEST_F(TextFit, EveryTextStaysInsideTheWindow) {
 }
 
 TEST_F(TextFit, TextsSharingARowDoNotTouch) {
-    for (const FitPair& p : kPairs) {
+    std::vector<FitPair> pairs(std::begin(kPairs), std::end(kPairs));
+    for (const FitPair& p : PanelRowPairs()) pairs.push_back(p);
+    ASSERT_EQ(pairs.size(), std::size(kPairs) + 3) << "Lines, Level and Time pair with their numbers";
+    for (const FitPair& p : pairs) {
         Box a = Place(p.Left);
         Box b = Place(p.Right);
         EXPECT_LE(a.Right + p.Gap, b.Left)
             << Describe(p.Left) << " ends at " << a.Right << ", " << Describe(p.Right) << " starts at " << b.Left;
     }
+}
+
+// The playing screen composes its fixed panel texts once, into a layer under everything that
+// changes, so the picture is the same as a redraw in table order only while no text that
+// changes (a number, the warning) reaches a fixed text drawn after it, outline included; and
+// "NEXT", drawn last of all, must end above the inside of the next-piece frame, whose blocks
+// are drawn after the layer.
+TEST_F(TextFit, PanelTextsThatChangeNeverReachTheFixedOnesDrawnAfterThem) {
+    auto withOutline = [](Box b) { return Box{b.Left - Outline, b.Right + Outline, b.Top - Outline, b.Bottom + Outline}; };
+    auto overlap = [](Box a, Box b) { return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom; };
+    for (int changing = 0; changing < PanelTextCount; ++changing) {
+        if (PanelTextFixed(PanelTexts[changing])) continue;
+        const Box c = withOutline(Place(PanelFitText(PanelTexts[changing])));
+        for (int fixed = changing + 1; fixed < PanelTextCount; ++fixed) {
+            if (!PanelTextFixed(PanelTexts[fixed])) continue;
+            EXPECT_FALSE(overlap(c, withOutline(Place(PanelFitText(PanelTexts[fixed])))))
+                << Describe(PanelFitText(PanelTexts[changing])) << " reaches " << Describe(PanelFitText(PanelTexts[fixed]));
+        }
+    }
+    const Box next = withOutline(Place(PanelFitText(PanelTexts[PanelNextLabel])));
+    const int insideTop = 497 + 32;  // frame row 1
+    EXPECT_LE(next.Bottom, insideTop) << "\"NEXT\" reaches the next piece";
 }
 
 // The selection marks beside the buttons must end before the widest button begins.
