@@ -39,8 +39,10 @@ install(TARGETS brikkastravok RUNTIME DESTINATION ${BRIKKA_INSTALL_PROGRAMDIR})
 find_program(BRIKKA_OBJCOPY NAMES ${CMAKE_OBJCOPY} objcopy)
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
+    get_filename_component(_brikka_program \"${BRIKKA_INSTALL_PROGRAMDIR}/brikkastravok\"
+      ABSOLUTE BASE_DIR \"\${CMAKE_INSTALL_PREFIX}\")
     execute_process(COMMAND \"${BRIKKA_OBJCOPY}\" --remove-section=.comment
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${BRIKKA_INSTALL_PROGRAMDIR}/brikkastravok\"
+      \"\$ENV{DESTDIR}\${_brikka_program}\"
       RESULT_VARIABLE _brikka_objcopy)
     if(NOT _brikka_objcopy EQUAL 0)
       message(FATAL_ERROR \"objcopy could not remove .comment\")
@@ -70,7 +72,8 @@ foreach(row ${BRIKKA_SYSTEM_FONTS})
   # The link is relative, from the folder the font lands in to the package's file, both as
   # installed; under DESTDIR it points where the installed system will have the file.
   install(CODE "
-    set(_brikka_folder \"\${CMAKE_INSTALL_PREFIX}/${BRIKKA_INSTALL_GAMEDATADIR}/data/fonts\")
+    get_filename_component(_brikka_folder \"${BRIKKA_INSTALL_GAMEDATADIR}/data/fonts\"
+      ABSOLUTE BASE_DIR \"\${CMAKE_INSTALL_PREFIX}\")
     file(RELATIVE_PATH _brikka_link \"\${_brikka_folder}\" \"${_brikka_target}\")
     file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${_brikka_folder}\")
     message(STATUS \"Linking: \$ENV{DESTDIR}\${_brikka_folder}/${font} -> \${_brikka_link}\")
@@ -79,10 +82,11 @@ foreach(row ${BRIKKA_SYSTEM_FONTS})
 endforeach()
 
 # Paths from the launcher's folder, worked out on absolute paths so that absolute install
-# folders given on the command line work as well as the relative defaults.
-get_filename_component(_brikka_bin ${BRIKKA_INSTALL_GAMESDIR} ABSOLUTE BASE_DIR /prefix)
-get_filename_component(_brikka_game ${BRIKKA_INSTALL_GAMEDATADIR} ABSOLUTE BASE_DIR /prefix)
-get_filename_component(_brikka_exe ${BRIKKA_INSTALL_PROGRAMDIR}/brikkastravok ABSOLUTE BASE_DIR /prefix)
+# folders given on the command line work as well as the relative defaults (which give the same
+# relative paths under any prefix, so a later --prefix or CPack's /usr changes nothing).
+get_filename_component(_brikka_bin ${BRIKKA_INSTALL_GAMESDIR} ABSOLUTE BASE_DIR ${CMAKE_INSTALL_PREFIX})
+get_filename_component(_brikka_game ${BRIKKA_INSTALL_GAMEDATADIR} ABSOLUTE BASE_DIR ${CMAKE_INSTALL_PREFIX})
+get_filename_component(_brikka_exe ${BRIKKA_INSTALL_PROGRAMDIR}/brikkastravok ABSOLUTE BASE_DIR ${CMAKE_INSTALL_PREFIX})
 file(RELATIVE_PATH BRIKKA_BIN_TO_GAME_DIR ${_brikka_bin} ${_brikka_game})
 file(RELATIVE_PATH BRIKKA_BIN_TO_EXECUTABLE ${_brikka_bin} ${_brikka_exe})
 configure_file(${CMAKE_SOURCE_DIR}/packaging/brikkastravok.in
