@@ -34,6 +34,7 @@ DATA = "/usr/share/games/brikkastravok/data"
 DOC = "/usr/share/doc/brikkastravok"
 DESKTOP = "/usr/share/applications/org.example.brikkastravok.desktop"
 METAINFO = "/usr/share/metainfo/org.example.brikkastravok.metainfo.xml"
+MAN_PAGE = "/usr/share/man/man6/brikkastravok.6.gz"
 EXPECTED = [
     LAUNCHER,
     PROGRAM,
@@ -42,7 +43,7 @@ EXPECTED = [
     f"{DOC}/changelog.gz",
     DESKTOP,
     METAINFO,
-    "/usr/share/man/man6/brikkastravok.6.gz",
+    MAN_PAGE,
     "/usr/share/icons/hicolor/scalable/apps/brikkastravok.svg",
 ] + [f"/usr/share/icons/hicolor/{n}x{n}/apps/brikkastravok.png" for n in (32, 48, 64, 128, 256)]
 # Each font link, and the package whose file it must reach.
@@ -195,6 +196,13 @@ def test():
             check_fonts()
             run("desktop-file-validate", DESKTOP)
             run("appstreamcli", "validate", "--pedantic", "--no-net", METAINFO)
+            # `man brikkastravok` finds the page in section 6, and it renders without a warning.
+            page = run("man", "-w", PACKAGE).strip()
+            check(page == MAN_PAGE, f"man finds {page!r}, not {MAN_PAGE}")
+            rendered = subprocess.run(["man", "--warnings", "-l", MAN_PAGE], capture_output=True,
+                                      text=True, env={**os.environ, "LC_ALL": "C.UTF-8"})
+            check(rendered.returncode == 0 and not rendered.stderr and "ENVIRONMENT" in rendered.stdout,
+                  f"man --warnings -l {MAN_PAGE}:\n{rendered.stderr}")
 
             # Started as the menu starts it: the entry's command, from wherever the menu
             # happens to be.
