@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The fixed-rate frame loop: poll, dispatch one screen handler, sleep out the budget.
 #include "app/program.h"
-#include "app/game.h"
 #include "app/quit_signals.h"
+#include "core/game.h"
 #include "input/control.h"
 #include "screens/screens.h"
 
 typedef void (*ScreenHandler)();
+
+ScreenDispatchHook screenDispatchHook = nullptr;
 
 // One row per Screen value; null rows (value 1) run no handler.
 static const ScreenHandler ScreenHandlers[] = {
@@ -37,8 +39,9 @@ void RunFrame() {
     if (QuitSignalled) game->QuitRequested = 1;
 
     // Any value outside the table is an idle frame.
-    if (game->CurrentScreen < ScreenCount && ScreenHandlers[game->CurrentScreen])
-        ScreenHandlers[game->CurrentScreen]();
+    const Uint8 screen = game->CurrentScreen;
+    if (screen < ScreenCount && ScreenHandlers[screen] && (!screenDispatchHook || screenDispatchHook(screen)))
+        ScreenHandlers[screen]();
 
     // No catch-up: an overlong frame is followed at once by the next. The comparison is plain
     // unsigned, so a deadline past the tick counter's wrap-around does not sleep.

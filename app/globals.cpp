@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The one instance of each subsystem, created by start-up and deleted by shut-down.
-#include "app/game.h"
 #include "app/save_files.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/buttons.h"

@@ -3,6 +3,8 @@
 // Start-up, frame loop and shut-down of the whole program.
 #pragma once
 
+#include <SDL.h>
+
 // Runs the program from start-up to shut-down; 0 after a normal end, -1 when start-up fails.
 int BrikkaMain();
 
@@ -16,3 +18,8 @@ void ShutDown();          // save, then release everything in order
 void ReleaseEverything();
 
 enum { FrameBudgetMs = 47 };
+
+// Called by the frame loop with the current screen's id just before its handler runs; false
+// skips the handler for this frame. Null in the game; the tests set it to see which screens ran.
+using ScreenDispatchHook = bool (*)(Uint8 screen);
+extern ScreenDispatchHook screenDispatchHook;

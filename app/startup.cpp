@@ -12,10 +12,11 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
-#include "app/game.h"
 #include "app/quit_signals.h"
 #include "app/save_files.h"
 #include "audio/audio.h"
+#include "core/game.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/buttons.h"

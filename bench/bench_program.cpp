@@ -11,9 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/game.h"
 #include "app/platform.h"
 #include "app/program.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "tests/support/quiet_input.h"
 

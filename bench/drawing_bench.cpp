@@ -4,8 +4,8 @@
 // outlined text. Each runs on the real window surface and presents through SDL_Flip as the game.
 #include <benchmark/benchmark.h>
 
-#include "app/game.h"
 #include "bench/bench_program.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "presentation/visuals.h"
 #include "screens/screens.h"

@@ -4,14 +4,6 @@
 #include "engine/brikka_engine.h"
 
 #include "audio/audio.h"
-#include "engine/game_mode_rules.h"
-
-enum { BaseDropDelay = 42, FastestDropDelay = 2 };
-
-Uint16 Brikka_EnginE::ComputeDropDelay() {
-    const int delay = BaseDropDelay - RulesFor(GameMode).GravityPerLevel * Level;
-    return static_cast<Uint16>(delay < FastestDropDelay ? FastestDropDelay : delay);
-}
 
 void Brikka_EnginE::RunGravityStep(bool downHeld) {
     // While down is held the player's own drop moves the piece and the countdown stands still.

@@ -5,10 +5,11 @@
 
 #include <cstring>
 
-#include "app/game.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/game_mode_rules.h"
 #include "engine/panel_texts.h"
+#include "presentation/present.h"
 #include "presentation/visuals.h"
 
 enum {
@@ -40,8 +41,8 @@ static bool RowFull(const Brikka_EnginE& e, int row) {
 // Compose the playing screen without the piece, show it and hold it for `ms`.
 static void ShowWithoutPiece(Brikka_EnginE& e, Uint32 ms) {
     e.DrawPlayfield(false);
-    SDL_Flip(visuals->ScreenSurface);
-    SDL_Delay(ms);
+    Present();
+    Hold(ms);
 }
 
 static void RemoveRow(Brikka_EnginE& e, int row) {
@@ -83,7 +84,7 @@ void Brikka_EnginE::ClearCompletedLines() {
             FlashLevelUp();
             // The win ends the game, but this clear still finishes.
             if (rules.Panic && Level == PanicWinLevel) {
-                game->CurrentScreen = ScreenGameOver;
+                EndGame();
                 WonGame = 1;
             }
         }

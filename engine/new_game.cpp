@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "app/game.h"
+#include "core/game.h"
 #include "engine/game_mode_rules.h"
 #include "input/control.h"
 
@@ -53,7 +53,7 @@ void Brikka_EnginE::SpawnNextPiece() {
     PlaceAtStart(*this);
     NextPiece = GetRandomPiece();
     // A blocked entry ends the game; the piece stays, drawn over the stack.
-    if (CheckCollisionInPlace()) game->CurrentScreen = ScreenGameOver;
+    if (CheckCollisionInPlace()) EndGame();
     DropBonus = 0;
     RedrawNeeded = 1;
 }

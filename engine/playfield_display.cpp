@@ -7,10 +7,11 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "app/game.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/game_mode_rules.h"
 #include "engine/panel_texts.h"
+#include "presentation/present.h"
 #include "presentation/visuals.h"
 
 enum {
@@ -67,8 +68,8 @@ void BlinkPanelText(Uint8 label, Uint8 number, unsigned long value) {
         for (Uint8 shade : {Uint8(0), Uint8(255)}) {
             DrawPanelText(label, PanelTexts[label].Look.Text, shade);
             DrawPanelText(number, NumberText(value), shade);
-            SDL_Flip(visuals->ScreenSurface);
-            SDL_Delay(PanelBlinkMs);
+            Present();
+            Hold(PanelBlinkMs);
         }
 }
 

@@ -12,7 +12,7 @@
 
 #include <cstring>
 
-#include "app/game.h"
+#include "core/game.h"
 #include "presentation/window_events.h"
 
 enum { AxisThreshold = 16384 };  // half of full deflection either way

@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The press of a menu button: detection by mouse or menu row, and the animation that all
 // buttons share, advanced by one call per frame.
-#include "app/game.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
+#include "presentation/present.h"
 #include "presentation/visuals.h"
 
 namespace {
@@ -34,7 +35,7 @@ bool RowPressed(const MenuButton& button) {
 void ShowOpaque(SDL_Surface* picture, Sint16 x, Sint16 y) {
     SDL_Rect corner = {x, y, 0, 0};
     SDL_BlitSurface(picture, nullptr, visuals->ScreenSurface, &corner);
-    SDL_Flip(visuals->ScreenSurface);
+    Present();
 }
 
 }  // namespace

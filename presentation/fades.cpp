@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The two full-window fades. Each frame is drawn afresh from a snapshot of the picture, so
 // its darkness depends only on its own alpha.
+#include "presentation/present.h"
 #include "presentation/visuals.h"
 
 namespace {
@@ -11,7 +12,7 @@ SDL_Surface* Snapshot(SDL_Surface* screen) { return SDL_ConvertSurface(screen, s
 void PresentFrame(Visuals& v, SDL_Surface* snapshot, Uint8 alpha) {
     SDL_BlitSurface(snapshot, nullptr, v.ScreenSurface, nullptr);
     v.DrawFadeTiles(alpha);
-    SDL_Flip(v.ScreenSurface);
+    Present();
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The two paged text screens, how to play and the maker's history: 13 rows a page, up and down
 // turn the pages, Back returns to the title.
-#include "app/game.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
+#include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "screens/menu_backdrop.h"
 #include "screens/screen_texts.h"
@@ -43,7 +44,7 @@ static void DrawHelpScreen(const HelpText& help) {
 static void RunHelpScreen(const HelpText& help) {
     if (game->ScreenDrawn == 0) {
         DrawHelpScreen(help);
-        SDL_Flip(visuals->ScreenSurface);
+        Present();
         game->ScreenDrawn = 1;
     }
 

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The high-score tables: one game mode's five best results at a time, paged by mode.
-#include "app/game.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
+#include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "screens/menu_backdrop.h"
 #include "screens/score_screen_texts.h"
@@ -84,7 +85,7 @@ static void DrawHighScoresScreen() {
         DrawBottomButtonMarks();
     visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, 555, JustifyCenter);
     buttons->DrawButton(ButtonBack, 1, 0, BottomButtonY, 200, 1);
-    SDL_Flip(visuals->ScreenSurface);
+    Present();
     game->ScreenDrawn = 1;
 }
 

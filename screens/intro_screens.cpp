@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The start-up chain: the maker's first message, the media library's logo and the maker's logo,
 // each faded in, then faded out with a short pause on the dark screen.
-#include "app/game.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "input/control.h"
+#include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "screens/maker_texts.h"
 #include "screens/screen_texts.h"
@@ -52,7 +53,7 @@ static void LeaveIntroScreen(Uint8 nextScreen) {
     game->ScreenDrawn = 0;
     visuals->FadeOut();
     game->CurrentScreen = nextScreen;
-    SDL_Delay(IntroPauseMs);
+    Hold(IntroPauseMs);
 }
 
 void RunFirstMessageScreen() {

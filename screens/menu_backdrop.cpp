@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 #include "screens/menu_backdrop.h"
 
-#include "app/game.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"

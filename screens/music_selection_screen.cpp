@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Before every game: choose the in-game track, hearing each one as it is chosen, then start.
-#include "app/game.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
+#include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "screens/menu_backdrop.h"
 #include "screens/screen_texts.h"
@@ -60,7 +61,7 @@ void RunMusicSelectionScreen() {
     if (game->ScreenDrawn == 0) {
         // No fade-in: the title faded out just before.
         DrawMusicSelectionScreen();
-        SDL_Flip(visuals->ScreenSurface);
+        Present();
         game->ScreenDrawn = 1;
     }
 
@@ -71,7 +72,7 @@ void RunMusicSelectionScreen() {
         else
             audio->InGameTrack = audio->InGameTrack >= InGameTrackCount - 1 ? 0 : audio->InGameTrack + 1;
         game->ScreenDrawn = 0;
-        SDL_Delay(TrackChangePauseMs);  // no click: the new track is the feedback
+        Hold(TrackChangePauseMs);  // no click: the new track is the feedback
     }
 
     if (control->Button1[SlotAny] == 1 || control->Button2[SlotAny] == 1) {

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // New high score: the player types a name straight into the table entry the game just took.
-#include "app/game.h"
 #include "app/save_files.h"
 #include "audio/audio.h"
+#include "core/game.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
+#include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "screens/menu_backdrop.h"
 #include "screens/score_screen_texts.h"
@@ -43,14 +45,14 @@ static void DrawNameEntryScreen() {
         visuals->DrawTextOutlined(GameFont, name, 255, 255, 0, 0, 330, JustifyCenter);
     if (game->MenuCursor == 1) DrawBottomButtonMarks();
     buttons->DrawButton(ButtonExit, 1, 0, BottomButtonY, 200, 1);
-    SDL_Flip(visuals->ScreenSurface);
+    Present();
     game->ScreenDrawn = 1;
 }
 
 static void AcceptKey() {
     game->ScreenDrawn = 0;
     audio->PlaySound(SoundPieceDrop);
-    SDL_Delay(KeyPauseMs);
+    Hold(KeyPauseMs);
 }
 
 void RunNameEntryScreen() {
@@ -75,7 +77,7 @@ void RunNameEntryScreen() {
     }
 
     if (buttons->ProcessButton(ButtonExit) == 1) {
-        SDL_Delay(LeavePauseMs);
+        Hold(LeavePauseMs);
         // On the disk at once: another copy's save, a hang-up or a lost display cannot take it.
         SaveHighScores();
         LeaveMenuScreen(ScreenHighScores, 1, MusicHighScores);

@@ -4,7 +4,7 @@
 // screens draw from and the text-fit test measures.
 #pragma once
 
-#include "app/game.h"
+#include "core/game.h"
 #include "screens/screen_text.h"
 
 // By GameModeId (GameModeCount rows): the title of each table, centred at y 60 in GameFont.

@@ -8,9 +8,9 @@ void RunSdlLogoScreen();          // ScreenSdlLogo
 void RunMakerLogoScreen();        // ScreenMakerLogo
 void RunTitleScreen();            // ScreenTitle
 void RunMusicSelectionScreen();   // ScreenNewGame
-void RunPlayingScreen();          // ScreenPlaying (engine/)
-void RunGameOverScreen();         // ScreenGameOver (engine/)
-void RunOptionsScreen();          // ScreenOptions (app/)
+void RunPlayingScreen();          // ScreenPlaying
+void RunGameOverScreen();         // ScreenGameOver
+void RunOptionsScreen();          // ScreenOptions
 void RunHighScoresScreen();       // ScreenHighScores
 void RunNameEntryScreen();        // ScreenNameEntry
 void RunStaffScreen();            // ScreenStaff

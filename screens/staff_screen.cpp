@@ -2,13 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The staff and winner roll after a won (or win-keyed) panic-mode game, and the placing of every
 // finished game in its mode's high-score table.
-#include "app/game.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
+#include "presentation/present.h"
 #include "presentation/visuals.h"
-#include "screens/score_screen_texts.h"
 #include "screens/maker_texts.h"
+#include "screens/score_screen_texts.h"
 #include "screens/screens.h"
 
 #include <cstring>
@@ -119,10 +120,10 @@ void RunStaffScreen() {
 
     // The roll is plain text on black, so drawing it again in black erases it.
     DrawStaffLines(true);
-    SDL_Delay(StaffFrameMs);
+    Hold(StaffFrameMs);
     for (Sint32& y : game->StaffLineY) y -= StaffScrollPixels;
     DrawStaffLines(false);
-    SDL_Flip(visuals->ScreenSurface);
+    Present();
 
     if (game->StaffLineY[StaffLineCount - 1] < StaffLastLineEnd) {
         PlaceNewHighScore();

@@ -3,11 +3,12 @@
 // The title screen, the hub of the menus: logos, the current mode's best entry and six buttons.
 #include "screens/title_screen.h"
 
-#include "app/game.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
+#include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "screens/maker_texts.h"
 #include "screens/menu_backdrop.h"
@@ -95,7 +96,7 @@ void RunTitleScreen() {
         else
             visuals->ClearScreen(0, 0, 0);
         DrawTitlePicture(true);
-        SDL_Flip(visuals->ScreenSurface);
+        Present();
         game->ScreenDrawn = 1;
     }
 

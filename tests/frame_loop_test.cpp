@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
 #include "app/program.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "tests/support/fake_devices.h"
 #include "tests/support/program_fixture.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/buttons.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "core/game.h"
 #include "input/control.h"
 #include "tests/support/fake_devices.h"
 #include "tests/support/program_fixture.h"

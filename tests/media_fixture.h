@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
 #include "app/program.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/buttons.h"

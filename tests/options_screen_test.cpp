@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The options screen: stepping and wrapping each setting, the mouse zones, the volumes reaching
 // the mixer at once, and values outside their range.
-#include "app/options_screen.h"
 #include "audio/audio.h"
 #include "engine/brikka_engine.h"
 #include "presentation/buttons.h"
+#include "screens/options_screen.h"
 #include "screens/screens.h"
 #include "tests/screen_test_helpers.h"
 

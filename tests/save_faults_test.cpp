@@ -16,10 +16,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/game.h"
 #include "app/program.h"
 #include "app/save_files.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "presentation/visuals.h"
 #include "tests/support/program_fixture.h"

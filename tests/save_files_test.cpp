@@ -16,11 +16,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/game.h"
 #include "app/platform.h"
 #include "app/program.h"
 #include "app/save_files.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "tests/support/fake_devices.h"
 #include "tests/support/program_fixture.h"

@@ -4,9 +4,9 @@
 // Through the real frame loop on the virtual clock, from the first message back to the saved files.
 #include <gtest/gtest.h>
 
-#include "app/game.h"
 #include "app/program.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "tests/support/fake_devices.h"

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/game.h"
+#include "core/game.h"
 #include "input/control.h"
 #include "presentation/visuals.h"
 #include "tests/support/pixels.h"

@@ -17,12 +17,12 @@
 #include <ctime>
 #include <string>
 
-#include "app/game.h"
 #include "app/program.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
-#include "tests/support/quiet_input.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/quiet_input.h"
 #include "tests/support/screen_recorder.h"
 #include "tests/support/test_support.h"
 

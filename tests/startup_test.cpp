@@ -12,10 +12,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/game.h"
 #include "app/program.h"
 #include "app/save_files.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/buttons.h"

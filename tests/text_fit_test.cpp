@@ -18,10 +18,11 @@
 #include <string>
 #include <vector>
 
-#include "presentation/visuals.h"
-#include "screens/score_screen_texts.h"
-#include "app/options_screen.h"
 #include "engine/panel_texts.h"
+#include "presentation/visuals.h"
+#include "screens/options_screen.h"
+#include "screens/options_screen.h"
+#include "screens/score_screen_texts.h"
 #include "screens/screen_texts.h"
 
 #include <deque>

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/game.h"
+#include "core/game.h"
 #include "tests/support/test_support.h"
 
 namespace testsupport {

@@ -6,8 +6,8 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
-#include "app/game.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "input/control.h"
 #include "presentation/visuals.h"
 

@@ -9,10 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/game.h"
 #include "app/platform.h"
 #include "app/program.h"
 #include "app/save_files.h"
+#include "core/game.h"
 #include "presentation/visuals.h"
 #include "tests/support/fake_devices.h"
 #include "tests/support/screen_recorder.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
-// Records which screen handlers ran, for tests of the frame loop and of screen changes. Every
-// Run...Screen handler is wrapped at link time (see tests/CMakeLists.txt); by default the wrapper
-// only records and then runs the real handler, so nothing changes for other tests.
+// Records which screen handlers ran, for tests of the frame loop and of screen changes. The
+// recorder sits on the frame loop's dispatch hook (app/program.h); by default it only records
+// and then lets the real handler run, so nothing changes for other tests.
 #pragma once
 
 #include <SDL.h>

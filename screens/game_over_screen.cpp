@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The handler of the game-over screen: a fixed, frame-counted sequence that takes no input.
-#include "app/game.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
+#include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "screens/screens.h"
 
@@ -57,11 +58,11 @@ void RunGameOverScreen() {
         case ShowWithoutPiece:
         case ShowWithPiece:
             engine->DrawPlayfield(step.Action == ShowWithPiece);
-            SDL_Flip(visuals->ScreenSurface);
+            Present();
             break;
         case ShowText:
             visuals->DrawTextOutlined(GameFont, step.Text, 255, 255, 255, 105, 300, JustifyLeft);
-            SDL_Flip(visuals->ScreenSurface);
+            Present();
             break;
         case SoundOnly:
             break;

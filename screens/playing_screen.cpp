@@ -3,10 +3,11 @@
 // The handler of the playing screen: one frame of play, or of the pause.
 #include <SDL_mixer.h>
 
-#include "app/game.h"
 #include "audio/audio.h"
+#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
+#include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "screens/screens.h"
 
@@ -20,12 +21,12 @@ static void RunPausedFrame() {
     // Over the picture on show: nothing is recomposed while paused.
     visuals->DrawTextOutlined(GameFont, "GAME PAUSED", 255, 255, 255, 80, 280, JustifyLeft);
     visuals->DrawTextOutlined(GameFont, "Press [SPACE] To Play", 255, 255, 255, 30, 320, JustifyLeft);
-    SDL_Flip(visuals->ScreenSurface);
+    Present();
     if (control->KeyChar != ' ') return;
     game->Paused = 0;
     audio->PlaySound(SoundLevelUp);
     Mix_ResumeMusic();
-    SDL_Delay(PauseKeyMs);
+    Hold(PauseKeyMs);
 }
 
 // Called once per frame by the frame loop while CurrentScreen is ScreenPlaying.
@@ -71,7 +72,7 @@ void RunPlayingScreen() {
     // 11. A frame that changed nothing draws nothing.
     if (e.RedrawNeeded) {
         e.DrawPlayfield(true);
-        SDL_Flip(visuals->ScreenSurface);
+        Present();
         e.RedrawNeeded = 0;
     }
 
@@ -79,20 +80,20 @@ void RunPlayingScreen() {
     switch (control->KeyChar) {
     case 'w':
         audio->PlaySound(SoundLevelUp);
-        SDL_Delay(WinKeyMs);
+        Hold(WinKeyMs);
         e.WinKeyUsed = 1;
         break;
     case 'p':
         audio->InGameTrack = audio->InGameTrack >= InGameTrackCount - 1 ? 0 : audio->InGameTrack + 1;
         audio->PlayMusic(static_cast<Uint8>(MusicBrikka + audio->InGameTrack), -1);
         audio->PlaySound(SoundLevelUp);
-        SDL_Delay(TrackKeyMs);
+        Hold(TrackKeyMs);
         break;
     case ' ':
         game->Paused = 1;
         audio->PlaySound(SoundLevelUp);
         Mix_PauseMusic();
-        SDL_Delay(PauseKeyMs);
+        Hold(PauseKeyMs);
         break;
     }
 }

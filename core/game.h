@@ -46,3 +46,7 @@ public:
 };
 
 extern Game* game;
+
+// Ends the game in progress, whatever ended it: the next frame runs the game-over screen. The
+// caller finishes its own step first (a clear still scores, a won game still counts its win).
+void EndGame();

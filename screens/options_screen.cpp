@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The options screen: nine settings and the Back button, changed by keys, joystick or mouse.
 // Changes take effect at once in memory; the file is written only when the program ends.
-#include "app/options_screen.h"
 #include "app/save_files.h"
+#include "screens/options_screen.h"
 
-#include "app/game.h"
+#include "core/game.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
+#include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "screens/menu_backdrop.h"
 #include "screens/screens.h"
@@ -186,7 +187,7 @@ static void HandleClick() {
 void RunOptionsScreen() {
     if (game->ScreenDrawn == 0) {
         DrawOptionsScreen();
-        SDL_Flip(visuals->ScreenSurface);
+        Present();
         game->ScreenDrawn = 1;
     }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
-#include "app/game.h"
+#include "core/game.h"
 
 Game::Game() : Paused(0), QuitRequested(0), CurrentScreen(ScreenFirstMessage), ScreenDrawn(0), MenuCursor(0) {
     // The rest is written before it is first read; zero it anyway so a test that inspects a fresh
@@ -14,3 +14,5 @@ Game::Game() : Paused(0), QuitRequested(0), CurrentScreen(ScreenFirstMessage), S
 }
 
 Game::~Game() {}
+
+void EndGame() { game->CurrentScreen = ScreenGameOver; }
