@@ -13,7 +13,6 @@
 #include "app/save_files.h"
 #include "audio/audio.h"
 #include "core/game.h"
-#include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/buttons.h"

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The options screen: nine settings and the Back button, changed by keys, joystick or mouse.
 // Changes take effect at once in memory; the file is written only when the program ends.
-#include "app/save_files.h"
 #include "screens/options_screen.h"
 
+#include "app/save_files.h"
 #include "core/game.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
