@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The one instance of each subsystem, created by start-up and deleted by shut-down.
-#include "app/save_files.h"
 #include "audio/audio.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
+#include "saves/save_files.h"
 
 Visuals* visuals = nullptr;
 Game* game = nullptr;

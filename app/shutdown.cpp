@@ -10,13 +10,13 @@
 #include <SDL_ttf.h>
 
 #include "app/quit_signals.h"
-#include "app/save_files.h"
 #include "audio/audio.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
+#include "saves/save_files.h"
 
 template <typename T>
 static void DeleteObject(T*& object) {

@@ -13,13 +13,13 @@
 #include <SDL_ttf.h>
 
 #include "app/quit_signals.h"
-#include "app/save_files.h"
 #include "audio/audio.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
+#include "saves/save_files.h"
 
 static const char* const WindowCaption = "BrikkaStravok 100% Version 5.9 Remix";
 static const char* const WindowIconFile = "data/visuals/icon.bmp";

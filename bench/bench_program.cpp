@@ -11,10 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/platform.h"
 #include "app/program.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
+#include "platform/platform.h"
 #include "tests/support/quiet_input.h"
 
 static std::string TempFolder;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // New high score: the player types a name straight into the table entry the game just took.
-#include "app/save_files.h"
 #include "audio/audio.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
@@ -9,6 +8,7 @@
 #include "presentation/buttons.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
+#include "saves/save_files.h"
 #include "screens/menu_backdrop.h"
 #include "screens/score_screen_texts.h"
 #include "screens/screens.h"

@@ -4,12 +4,12 @@
 // Changes take effect at once in memory; the file is written only when the program ends.
 #include "screens/options_screen.h"
 
-#include "app/save_files.h"
 #include "core/game.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
+#include "saves/save_files.h"
 #include "screens/menu_backdrop.h"
 #include "screens/screens.h"
 

@@ -6,8 +6,8 @@
 find_program(BRIKKA_CLANGXX NAMES clang++ clang++-14)
 set(BRIKKA_FUZZ_DIR ${CMAKE_BINARY_DIR}/fuzz)
 set(BRIKKA_FUZZ_SOURCES
-  ${CMAKE_SOURCE_DIR}/app/save_files.cpp ${CMAKE_SOURCE_DIR}/app/platform_files.cpp
-  ${CMAKE_SOURCE_DIR}/app/platform_folders.cpp ${CMAKE_SOURCE_DIR}/app/platform_lock.cpp
+  ${CMAKE_SOURCE_DIR}/saves/save_files.cpp ${CMAKE_SOURCE_DIR}/platform/platform_files.cpp
+  ${CMAKE_SOURCE_DIR}/platform/platform_folders.cpp ${CMAKE_SOURCE_DIR}/platform/platform_lock.cpp
   ${CMAKE_SOURCE_DIR}/app/globals.cpp
   ${CMAKE_SOURCE_DIR}/engine/engine_state.cpp ${CMAKE_SOURCE_DIR}/audio/audio.cpp)
 # Seconds per target in the suite; the short run still covers the seed corpus and a few hundred

@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "app/program.h"
-#include "app/save_files.h"
 #include "audio/audio.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "presentation/visuals.h"
+#include "saves/save_files.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/screen_recorder.h"
 

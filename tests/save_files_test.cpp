@@ -16,12 +16,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/platform.h"
 #include "app/program.h"
-#include "app/save_files.h"
 #include "audio/audio.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
+#include "platform/platform.h"
+#include "saves/save_files.h"
 #include "tests/support/fake_devices.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/screen_recorder.h"

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "app/program.h"
-#include "app/save_files.h"
 #include "audio/audio.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
+#include "saves/save_files.h"
 #include "tests/support/fake_devices.h"
 #include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/save_files.h"
+#include "saves/save_files.h"
 #include "tests/fuzz/fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,11 +9,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/platform.h"
 #include "app/program.h"
-#include "app/save_files.h"
 #include "core/game.h"
+#include "platform/platform.h"
 #include "presentation/visuals.h"
+#include "saves/save_files.h"
 #include "tests/support/fake_devices.h"
 #include "tests/support/screen_recorder.h"
 #include "tests/support/test_support.h"

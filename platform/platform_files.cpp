@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Reading and replacing the save files so that a crash, a full disk, a planted link or a file
 // the game may not read can never cost the old file.
-#include "app/platform.h"
+#include "platform/platform.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // Copies of the game save one after another: each holds an advisory lock on the save folder
 // while it reads, merges and replaces its file. The folder itself is locked, so there is no
 // lock file anybody could plant, remove or keep from being opened.
-#include "app/platform.h"
+#include "platform/platform.h"
 
 #include <cerrno>
 #include <cstring>

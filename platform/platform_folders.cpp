@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The two save folders on Linux, after the XDG base-directory rules.
-#include "app/platform.h"
+#include "platform/platform.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The settings file (per user) and the high-score file (shared): plain text, one value per line.
 // Parsing and writing work on streams; the disk is touched only by Load/Save below.
-#include "app/save_files.h"
+#include "saves/save_files.h"
 
 #include <climits>
 #include <cstdio>
@@ -11,9 +11,9 @@
 #include <sstream>
 #include <sys/stat.h>
 
-#include "app/platform.h"
 #include "audio/audio.h"
 #include "engine/brikka_engine.h"
+#include "platform/platform.h"
 
 const char* const SettingsFileName = "BK100_01.cfg";
 const char* const HighScoreFileName = "BK100_02.cfg";
