@@ -4,7 +4,7 @@
 // The drawing and the text-fit test both read this one table.
 #pragma once
 
-#include "screens/screen_text.h"
+#include "presentation/screen_text.h"
 
 enum PanelTextId : Uint8 {
     PanelHiScoreLabel,

@@ -7,8 +7,10 @@
 #include "engine/brikka_engine.h"
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
+#include "screens/screen_texts.h"
 
 const char* const MenuRule = "__________________________________";
+const char ThinRule[] = "_______________________________";
 
 enum { ButtonMarkMargin = 150, PagingMarkMargin = 1 };
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/game.h"
-#include "screens/screen_text.h"
+#include "presentation/screen_text.h"
 
 // By GameModeId (GameModeCount rows): the title of each table, centred at y 60 in GameFont.
 extern const char* const ModeTableTitles[];

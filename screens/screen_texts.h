@@ -4,7 +4,7 @@
 // draw from and the text-fit test measures.
 #pragma once
 
-#include "screens/screen_text.h"
+#include "presentation/screen_text.h"
 
 enum { FirstMessageTextCount = 18 };
 extern const ScreenText FirstMessageTexts[FirstMessageTextCount];

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
-#include "screens/screen_text.h"
+#include "presentation/screen_text.h"
 
 #include "presentation/visuals.h"
 
@@ -10,7 +10,3 @@ void DrawScreenTextAt(const ScreenText& text, Sint16 y) {
     if (text.Text[0] == '\0') return;
     visuals->DrawTextOutlined(text.Font, text.Text, text.Red, text.Green, text.Blue, text.X, y, text.Justify);
 }
-
-#include "screens/screen_texts.h"
-
-const char ThinRule[] = "_______________________________";
