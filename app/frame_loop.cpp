@@ -42,6 +42,8 @@ void RunFrame() {
     const Uint8 screen = game->CurrentScreen;
     if (screen < ScreenCount && ScreenHandlers[screen] && (!screenDispatchHook || screenDispatchHook(screen)))
         ScreenHandlers[screen]();
+    // A look away is news for one frame's screen only.
+    game->LookedAway = 0;
 
     // No catch-up: an overlong frame is followed at once by the next. The comparison is plain
     // unsigned, so a deadline past the tick counter's wrap-around does not sleep.

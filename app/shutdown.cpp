@@ -9,6 +9,7 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include "app/display_file.h"
 #include "app/quit_signals.h"
 #include "audio/audio.h"
 #include "core/game.h"
@@ -17,6 +18,7 @@
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
 #include "saves/save_files.h"
+#include "presentation/window.h"
 
 template <typename T>
 static void DeleteObject(T*& object) {
@@ -46,6 +48,7 @@ void ReleaseEverything() {
                 font = nullptr;
             }
     TTF_Quit();
+    if (visuals) ReleaseWindow();
     SDL_Quit();
     ReleaseQuitSignals();
 
@@ -60,5 +63,6 @@ void ReleaseEverything() {
 
 void ShutDown() {
     SaveSettingsAndHighScores();
+    SaveDisplayChoice(visuals->Display);
     ReleaseEverything();
 }

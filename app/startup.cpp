@@ -12,6 +12,8 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include "app/command_line.h"
+#include "app/display_file.h"
 #include "app/quit_signals.h"
 #include "audio/audio.h"
 #include "core/game.h"
@@ -20,6 +22,7 @@
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
 #include "saves/save_files.h"
+#include "presentation/window.h"
 
 static const char* const WindowCaption = "BrikkaStravok 100% Version 5.9 Remix";
 static const char* const WindowIconFile = "data/visuals/icon.bmp";
@@ -62,8 +65,19 @@ static void SetWindowIcon() {
     SDL_FreeSurface(icon);  // the window keeps its own copy
 }
 
+// SDL 1.2's compatibility layer on SDL 2 (classic SDL 1.2 reads none of these) would present
+// through OpenGL, which brings in a whole renderer and its threads (some 90 MiB). The game
+// scales its own picture, so a plain software framebuffer is all it needs. A player's own
+// setting of any of them wins.
+static void AskForSoftwarePresentation() {
+    setenv("SDL12COMPAT_OPENGL_SCALING", "0", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
+}
+
 int StartUp() {
     CatchQuitSignals();
+    AskForSoftwarePresentation();
     // Everything, as SDL 1.2 does it: a missing sound device does not fail the initialisation (the
     // mixer reports it when it cannot open). SDL 1.2's compatibility layer on SDL 2 would fail it,
     // so audio is started on its own and its failure left to Mix_OpenAudio.
@@ -92,8 +106,10 @@ int StartUp() {
     // Read when the video mode is set: the window opens in the middle of the desktop.
     setenv("SDL_VIDEO_CENTERED", "center", 1);
 
-    visuals->ScreenSurface = SDL_SetVideoMode(WindowWidth, WindowHeight, 0, 0);
-    if (!visuals->ScreenSurface) {
+    // The window as it was when the game last ended, or as the command line asks.
+    ReadDesktopSize();
+    visuals->Display = ApplyDisplayRequest(LoadDisplayChoice(), displayRequest);
+    if (!OpenWindow()) {
         fprintf(stderr, "Couldn't set 640x640 video mode: %s\n", SDL_GetError());
         return -1;
     }

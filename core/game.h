@@ -43,6 +43,7 @@ public:
     Sint32 StaffLineY[StaffLineCount];  // y of each staff-roll line
     Sint16 HelpFirstLine;        // first text line shown on the help screens
     Sint16 HelpPage;             // current page of the help screens
+    Uint8 LookedAway = 0;        // 1 for the frame in which the window lost the input focus
 };
 
 extern Game* game;

@@ -109,6 +109,11 @@ static void TakeEvent(Control& c, const SDL_Event& event) {
         return;
     case SDL_KEYDOWN: {
         const SDLKey sym = event.key.keysym.sym;
+        // F11 and Alt+Enter switch the window, and are no key of any screen's.
+        if (IsWindowKey(event)) {
+            HandleWindowEvent(event);
+            return;
+        }
         if (sym == SDLK_ESCAPE) {
             game->QuitRequested = 1;
             return;

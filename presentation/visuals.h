@@ -46,6 +46,14 @@ struct KeptText {
     char Text[TextBufferSize];
 };
 
+// How the window shows: remembered in display.cfg, asked for on the command line, switched by
+// F11. The defaults are a 640x640 window.
+struct DisplayChoice {
+    Uint8 Fullscreen = 0;
+    Sint32 WindowedWidth = WindowWidth;  // the window's size when not fullscreen
+    Sint32 WindowedHeight = WindowHeight;
+};
+
 class Visuals {
 public:
     Visuals();
@@ -74,7 +82,8 @@ public:
     // Releases the playing screen's layer and kept texts (the end of a game, and FreeSprites).
     void ReleasePlayfieldPictures();
 
-    SDL_Surface* ScreenSurface;           // the window surface (owned by SDL)
+    SDL_Surface* ScreenSurface;           // the 640x640 picture: the window's own surface in a
+                                          // 640x640 window, else one of ours that Present scales
     SDL_Surface* MenuBackground;          // dimmed backdrop of the menu screens
     SDL_Surface* Sprites[SpriteCount];
     TTF_Font* Fonts[FontCount];           // opened and closed by start-up and shut-down
@@ -84,6 +93,13 @@ public:
     SDL_Surface* PlayfieldLayer;          // background, panel labels, empty well, next-piece frame
     Uint32 PlayfieldLayerKind;            // what the layer was composed for; 0 when there is none
     KeptText KeptTexts[KeptTextSlots];    // by panel text id
+
+    // The window (presentation/window.h).
+    SDL_Surface* WindowSurface = nullptr;  // the window's own surface (owned by SDL)
+    SDL_Rect PictureArea = {0, 0, WindowWidth, WindowHeight};  // where the picture shows in it
+    DisplayChoice Display;                 // fullscreen or not, and the window's size
+    Sint32 DesktopWidth = 0;               // the desktop's size, read before the first window
+    Sint32 DesktopHeight = 0;
 };
 
 extern Visuals* visuals;

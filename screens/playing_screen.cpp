@@ -76,7 +76,7 @@ void RunPlayingScreen() {
         e.RedrawNeeded = 0;
     }
 
-    // 12.-14. The special keys, each held up long enough for a persisting key event to pass.
+    // 12.-13. The special keys, each held up long enough for a persisting key event to pass.
     switch (control->KeyChar) {
     case 'w':
         audio->PlaySound(SoundLevelUp);
@@ -89,11 +89,12 @@ void RunPlayingScreen() {
         audio->PlaySound(SoundLevelUp);
         Hold(TrackKeyMs);
         break;
-    case ' ':
+    }
+    // 14. Space pauses, and so does the player looking away from the window.
+    if (control->KeyChar == ' ' || game->LookedAway) {
         game->Paused = 1;
         audio->PlaySound(SoundLevelUp);
         Mix_PauseMusic();
         Hold(PauseKeyMs);
-        break;
     }
 }

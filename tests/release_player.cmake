@@ -25,4 +25,22 @@ foreach(row ${BRIKKA_PLAYER_TESTS})
     SKIP_RETURN_CODE 77
     ENVIRONMENT "BRIKKA_PLAYER_ARTIFACTS=${CMAKE_BINARY_DIR}/player-screenshots;PYTHONDONTWRITEBYTECODE=1")
 endforeach()
+# The window at other sizes and among other windows, on classic SDL 1.2 and again on SDL 1.2's
+# compatibility layer on SDL 2 (the extra suite run on that layer leaves the player tests out).
+set(BRIKKA_SDL_COMPAT_LIBS /usr/lib/x86_64-linux-gnu/sdl12-compat)
+foreach(name window_sizes window_focus)
+  foreach(library classic compat)
+    set(test player_${name})
+    set(environment "BRIKKA_PLAYER_ARTIFACTS=${CMAKE_BINARY_DIR}/player-screenshots;PYTHONDONTWRITEBYTECODE=1")
+    if(library STREQUAL compat)
+      set(test player_${name}_compat)
+      list(APPEND environment "LD_LIBRARY_PATH=${BRIKKA_SDL_COMPAT_LIBS}")
+    endif()
+    add_test(NAME ${test}
+      COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/player/${name}.py ${CMAKE_BINARY_DIR})
+    set_tests_properties(${test} PROPERTIES
+      LABELS player TIMEOUT 120 RESOURCE_LOCK brikka_player SKIP_RETURN_CODE 77
+      ENVIRONMENT "${environment}")
+  endforeach()
+endforeach()
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/player-screenshots)

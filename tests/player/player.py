@@ -167,8 +167,12 @@ def is_options(img, row):
 # The session: display, window manager, the game
 
 class Session:
-    def __init__(self, name, artifacts=None):
+    def __init__(self, name, artifacts=None, screen=(1024, 768)):
         self.name = name
+        self.screen = screen
+        # Turns a screenshot of the window into the 640x640 picture the screen tests read; None
+        # while the window is the picture.
+        self.view = None
         self.root = tempfile.mkdtemp(prefix=f"brikka-{name}-")
         self.home = os.path.join(self.root, "home")
         os.makedirs(self.home)
@@ -221,7 +225,8 @@ class Session:
         # race for the same number.
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten",
              "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
@@ -385,10 +390,18 @@ class Session:
 
     # -- the screen --------------------------------------------------------------------------
 
-    def shot(self):
-        png = subprocess.run(["import", "-window", self.window, "png:-"], env=self.env,
-                             capture_output=True).stdout
+    def raw_shot(self, window=None):
+        """What the window (or "root": the whole screen) shows, at its own size."""
+        png = subprocess.run(["import", "-window", window or self.window, "png:-"],
+                             env=self.env, capture_output=True).stdout
         img = Image.open(io.BytesIO(png)).convert("RGB")
+        self.last_shot = img
+        return img
+
+    def shot(self):
+        img = self.raw_shot()
+        if self.view is not None:
+            img = self.view(img)
         check(img.size == WINDOW_SIZE, f"the window is {img.size}, not 640x640")
         self.last_shot = img
         return img

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
+// Showing the picture in windows of other sizes: the plain flip of a 640x640 window as it was
+// and through the window's present, twice the size crisp, 1600x1600 smooth, a fade frame at
+// twice the size. Needs a display of at least 1600x1600 (see README.md, "Measured").
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_program.h"
+#include "engine/brikka_engine.h"
+#include "presentation/present.h"
+#include "presentation/visuals.h"
+#include "presentation/window.h"
+
+// Repetitions give a median over runs rather than one mean.
+enum { WindowRepetitions = 15 };
+
+namespace {
+
+// The window at side x side with a mid-game picture in it; false when SDL gave another size.
+bool WindowOf(benchmark::State& state, int side) {
+    ResizeWindow(side, side);
+    SetUpMidGame();
+    engine->DrawPlayfield(true);
+    if (visuals->WindowSurface->w != side || visuals->WindowSurface->h != side) {
+        state.SkipWithError("the window did not get its size");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Today's flip of the window surface, as every screen did it before the window could change.
+static void BM_Flip1xBefore(benchmark::State& state) {
+    if (!WindowOf(state, 640)) return;
+    for (auto _ : state) SDL_Flip(visuals->ScreenSurface);
+}
+BENCHMARK(BM_Flip1xBefore)->Unit(benchmark::kMillisecond)->Repetitions(WindowRepetitions)->DisplayAggregatesOnly();
+
+static void BM_Present1x(benchmark::State& state) {
+    if (!WindowOf(state, 640)) return;
+    if (visuals->ScreenSurface != visuals->WindowSurface) state.SkipWithError("a copy at 1x");
+    for (auto _ : state) Present();
+}
+BENCHMARK(BM_Present1x)->Unit(benchmark::kMillisecond)->Repetitions(WindowRepetitions)->DisplayAggregatesOnly();
+
+static void BM_Present2xNearest(benchmark::State& state) {
+    if (!WindowOf(state, 1280)) return;
+    for (auto _ : state) Present();
+}
+BENCHMARK(BM_Present2xNearest)->Unit(benchmark::kMillisecond)->Repetitions(WindowRepetitions)->DisplayAggregatesOnly();
+
+static void BM_Present1600Smooth(benchmark::State& state) {
+    if (!WindowOf(state, 1600)) return;
+    for (auto _ : state) Present();
+}
+BENCHMARK(BM_Present1600Smooth)->Unit(benchmark::kMillisecond)->Repetitions(WindowRepetitions)->DisplayAggregatesOnly();
+
+// One fade frame as both fades draw it, shown at twice the size.
+static void BM_FadeFrame2x(benchmark::State& state) {
+    if (!WindowOf(state, 1280)) return;
+    SDL_Surface* snapshot = SDL_ConvertSurface(visuals->ScreenSurface, visuals->ScreenSurface->format, 0);
+    Uint8 alpha = 0;
+    for (auto _ : state) {
+        SDL_BlitSurface(snapshot, nullptr, visuals->ScreenSurface, nullptr);
+        visuals->DrawFadeTiles(alpha);
+        Present();
+        alpha = static_cast<Uint8>(alpha + 50);
+    }
+    SDL_FreeSurface(snapshot);
+}
+BENCHMARK(BM_FadeFrame2x)->Unit(benchmark::kMillisecond)->Repetitions(WindowRepetitions)->DisplayAggregatesOnly();

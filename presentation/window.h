@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
+// The window around the 640x640 picture: any size, fullscreen, the picture scaled into it.
+// In a 640x640 window the window's own surface is the picture and nothing is copied.
+#pragma once
+
+#include <SDL.h>
+
+enum { SmallestWindowSide = 64, LargestWindowSide = 16384 };
+
+// Called once by start-up before the first window: remembers the desktop's size for fullscreen.
+void ReadDesktopSize();
+// Opens the window as visuals->Display says; when SDL refuses that, a 640x640 window. Leaves
+// ScreenSurface the picture. False when not even that could be had.
+bool OpenWindow();
+// Called once by shut-down before SDL goes: frees the picture when it is one of ours.
+void ReleaseWindow();
+
+// The window shows again what it showed (after it was uncovered).
+void RepaintWindow();
+
+// F11 and Alt+Enter: fullscreen at the desktop's size, or back to the window as it was.
+void ToggleFullscreen();
+// The window manager gave the window a new size.
+void ResizeWindow(int width, int height);
+
+// Window pixels to picture pixels. False outside the picture (the black bars).
+bool WindowToPicture(int windowX, int windowY, int& pictureX, int& pictureY);
