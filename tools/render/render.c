@@ -122,22 +122,14 @@ static void Write16(FILE* f, unsigned v) {
     fputc((int)((v >> 8) & 0xFF), f);
 }
 
-/* Wraps `samples` samples of the raw stream, from sample `skip` on, in a WAV header. */
-static int RawToWav(const char* raw_path, const char* wav_path, long skip, long samples) {
-    FILE* in = fopen(raw_path, "rb");
+/* Writes `samples` samples of the capture as a WAV file. */
+static int WriteWav(const char* wav_path, long samples) {
     FILE* out = fopen(wav_path, "wb");
-    if (!in || !out) {
-        fprintf(stderr, "cannot open %s or %s\n", raw_path, wav_path);
-        if (in) fclose(in);
-        if (out) fclose(out);
+    if (!out) {
+        fprintf(stderr, "cannot open %s\n", wav_path);
         return -1;
     }
     const unsigned long bytes = (unsigned long)samples * 2UL;
-    if (fseek(in, skip * 2L, SEEK_SET) != 0) {
-        fclose(in);
-        fclose(out);
-        return -1;
-    }
     fwrite("RIFF", 1, 4, out);
     Write32(out, 36UL + bytes);
     fwrite("WAVEfmt ", 1, 8, out);
@@ -150,33 +142,19 @@ static int RawToWav(const char* raw_path, const char* wav_path, long skip, long 
     Write16(out, 16);
     fwrite("data", 1, 4, out);
     Write32(out, bytes);
-    char buf[8192];
-    unsigned long left = bytes;
-    while (left > 0) {
-        size_t want = left < sizeof buf ? (size_t)left : sizeof buf;
-        size_t got = fread(buf, 1, want, in);
-        if (got == 0) break;
-        fwrite(buf, 1, got, out);
-        left -= got;
-    }
-    /* A short stream (should not happen) is padded with silence so the header stays true. */
-    memset(buf, 0, sizeof buf);
-    while (left > 0) {
-        size_t n = left < sizeof buf ? (size_t)left : sizeof buf;
-        fwrite(buf, 1, n, out);
-        left -= n;
-    }
-    fclose(in);
-    int bad = fclose(out) != 0;
-    return bad ? -1 : 0;
+    /* Little-endian samples, as the mixer made them (AUDIO_S16LSB). */
+    for (long i = 0; i < samples; ++i) Write16(out, (unsigned)(Uint16)g_capture[i]);
+    return fclose(out) != 0 ? -1 : 0;
 }
 
-/* Where the captured play begins in the raw file, or -1. */
-static long FindPlay(const char* raw_path, long length) {
+/* Where the captured play begins in the driver's file, or -1; `written` gets the file's length
+ * in samples. */
+static long FindPlay(const char* raw_path, long length, long* written_out) {
     FILE* f = fopen(raw_path, "rb");
     if (!f) return -1;
     fseek(f, 0, SEEK_END);
     long written = ftell(f) / 2;
+    *written_out = written;
     Sint16* data = malloc((size_t)written * 2 + 2);
     fseek(f, 0, SEEK_SET);
     long got = data ? (long)fread(data, 2, (size_t)written, f) : 0;
@@ -184,7 +162,7 @@ static long FindPlay(const char* raw_path, long length) {
     long first = 0;
     while (first < length && g_capture[first] == 0) ++first;
     long found = -1;
-    for (long chunk = 0; found < 0 && chunk + first + (length - first) <= got; chunk += kChunk) {
+    for (long chunk = 0; found < 0 && chunk + first + (length - first) <= got; ++chunk) {
         if (first == length ||
             memcmp(data + chunk + first, g_capture + first, (size_t)(length - first) * 2) == 0)
             found = chunk;
@@ -316,19 +294,27 @@ int main(int argc, char** argv) {
             Mix_FreeChunk(chunk);
         }
     }
-    /* Let the driver flush what it mixed before the file is read. */
+    /* Let the driver flush what it mixed before its file is read. */
     long have = g_mixed - g_started;
     Close();
-    /* The driver writes silence of its own while the mixer is paused, at the start and on
-     * closing, so the play is looked for in the file: at the chunk where the first sound of the
-     * capture lies, and then all of it must match what the mixer produced. */
-    long skip = status == 0 ? FindPlay(raw, length < have ? length : have) : -1;
-    if (status == 0 && skip < 0) {
-        fprintf(stderr, "the driver's file does not hold what the mixer produced\n");
-        status = 1;
-    }
     if (status == 0 && length > have) length = have;
-    if (status == 0 && RawToWav(raw, wav, skip, length) != 0) status = 1;
+    /* What the mixer handed to SDL is what the WAV holds. The driver's file must hold the same
+     * samples: it also has silence of its own from while the mixer was paused (at the start and
+     * on closing), so the play is looked for in it. A compatibility layer that converts to its
+     * device's own format (SDL 1.2 on SDL 2 writes 44.1 kHz stereo) cannot match sample for
+     * sample; that is reported and the mixer's own output is kept. */
+    long written = 0;
+    long at = status == 0 ? FindPlay(raw, length, &written) : 0;
+    if (status == 0 && at < 0) {
+        if (written < 3 * g_mixed) {
+            fprintf(stderr, "the driver's file does not hold what the mixer produced\n");
+            status = 1;
+        } else {
+            fprintf(stderr, "note: the driver converted the mix (%ld samples written for %ld "
+                            "mixed); the WAV holds the mixer's output\n", written, g_mixed);
+        }
+    }
+    if (status == 0 && WriteWav(wav, length) != 0) status = 1;
     remove(raw);
     free(g_capture);
     if (status == 0) printf("samples %ld\n", length);
