@@ -5,10 +5,6 @@
 
 #include <cstdio>
 
-Audio::Audio() : Music(), MusicVolume(64), InGameTrack(0), Sounds(), SoundVolume(64) {}
-
-Audio::~Audio() {}
-
 // The volume is applied again on every play, so a change from the options screen or the
 // settings file always holds for the next track.
 void Audio::PlayMusic(Uint8 id, int loops) {

@@ -24,5 +24,9 @@ struct GameModeRule {
 
 extern const GameModeRule GameModeRules[GameModeCount];
 
+// The name of each mode, as the options screen shows it; null for an id outside the table.
+extern const char* const GameModeNames[GameModeCount];
+const char* GameModeName(Sint32 mode);
+
 // The row of `mode`; an id outside the table plays by the plain rules.
 const GameModeRule& RulesFor(Uint8 mode);

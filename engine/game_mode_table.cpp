@@ -6,6 +6,17 @@
 
 enum { BaseDropDelay = 42, FastestDropDelay = 2 };
 
+// name, by GameModeId
+const char* const GameModeNames[GameModeCount] = {
+    "Original",           // GameModeOriginal
+    "25 Line Challenge",  // GameModeLineChallenge
+    "Time Attack 30",     // GameModeTimeAttack30
+    "Time Attack 60",     // GameModeTimeAttack60
+    "Time Attack 120",    // GameModeTimeAttack120
+    "Garbage Mode",       // GameModeGarbage
+    "Stravok+Mode",       // GameModeStravok
+};
+
 //   time   lines  gravity  wall garbage  panic
 const GameModeRule GameModeRules[GameModeCount] = {
     {0, 0, 2, false, false},      // GameModeOriginal: ends only when a piece has no room
@@ -16,6 +27,8 @@ const GameModeRule GameModeRules[GameModeCount] = {
     {0, 0, 2, true, false},       // GameModeGarbage: unbreakable-looking garbage
     {0, 0, 4, false, true},       // GameModeStravok
 };
+
+const char* GameModeName(Sint32 mode) { return mode >= 0 && mode < GameModeCount ? GameModeNames[mode] : nullptr; }
 
 const GameModeRule& RulesFor(Uint8 mode) { return GameModeRules[mode < GameModeCount ? mode : Uint8(GameModeOriginal)]; }
 

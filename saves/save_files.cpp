@@ -18,27 +18,6 @@
 const char* const SettingsFileName = "BK100_01.cfg";
 const char* const HighScoreFileName = "BK100_02.cfg";
 
-// One row per line of the settings file, in file order. A value off its range or its step (a
-// hand-edited file) reads as the default: several of them index tables.
-struct SettingRow {
-    Uint8 Brikka_EnginE::*EngineField;  // or null
-    Sint32 Audio::*AudioField;          // or null
-    Sint32 Lowest, Highest, Step, Default;
-};
-//  engine field                        audio field          low  high step default
-static const SettingRow Settings[] = {
-    {&Brikka_EnginE::GameMode, nullptr, 0, 6, 1, 0},             // SettingGameMode
-    {&Brikka_EnginE::GarbageLevel, nullptr, 0, 15, 1, 0},        // SettingGarbageLevel
-    {&Brikka_EnginE::StartingLevel, nullptr, 0, 9, 1, 0},        // SettingStartingLevel
-    {&Brikka_EnginE::DisplayNextPiece, nullptr, 0, 1, 1, 1},     // SettingDisplayNextPiece
-    {&Brikka_EnginE::DisplayDropShadow, nullptr, 0, 1, 1, 0},    // SettingDisplayDropShadow
-    {&Brikka_EnginE::BackgroundOff, nullptr, 0, 1, 1, 0},        // SettingBackgroundOff
-    {&Brikka_EnginE::PressingUp, nullptr, 0, 2, 1, 0},           // SettingPressingUp
-    {nullptr, &Audio::MusicVolume, 0, 128, 32, 64},              // SettingMusicVolume
-    {nullptr, &Audio::SoundVolume, 0, 128, 32, 64},              // SettingSoundVolume
-};
-static_assert(sizeof Settings / sizeof *Settings == SettingCount, "one row per settings line");
-
 // The next line whole, without its line end (a Windows line end too). Empty when the stream has
 // no more lines, so a short file reads as empty names and zeros.
 static std::string NextLine(std::istream& in) {
@@ -66,9 +45,11 @@ static bool InRange(long long value, long long lowest, long long highest) {
 }
 
 void ReadSettings(std::istream& in) {
-    for (const SettingRow& row : Settings) {
+    for (int id = 0; id < SettingCount; ++id) {
+        const SettingRow& row = Settings[id];
         long long value = ParseNumber(NextLine(in));
-        if (!InRange(value, row.Lowest, row.Highest) || (value - row.Lowest) % row.Step != 0) value = row.Default;
+        // Several settings index tables, so a value that is none of the setting's reads as its default.
+        if (!SettingValueValid(row, value)) value = row.Default;
         if (row.EngineField) engine->*row.EngineField = (Uint8)value;
         if (row.AudioField) audio->*row.AudioField = (Sint32)value;
     }
@@ -98,7 +79,8 @@ void ReadHighScores(std::istream& in) {
 }
 
 void WriteSettings(std::ostream& out) {
-    for (const SettingRow& row : Settings) {
+    for (int id = 0; id < SettingCount; ++id) {
+        const SettingRow& row = Settings[id];
         Sint32 value = row.EngineField ? engine->*row.EngineField : audio->*row.AudioField;
         out << value << '\n';
     }

@@ -7,21 +7,8 @@
 #include <istream>
 #include <ostream>
 
+#include "core/settings.h"
 #include "engine/brikka_engine.h"
-
-// One per line of the settings file, in file order.
-enum SettingId : Uint8 {
-    SettingGameMode,
-    SettingGarbageLevel,
-    SettingStartingLevel,
-    SettingDisplayNextPiece,
-    SettingDisplayDropShadow,
-    SettingBackgroundOff,
-    SettingPressingUp,
-    SettingMusicVolume,
-    SettingSoundVolume,
-    SettingCount
-};
 
 // The seven tables as one value, for what a file held and what a merge makes.
 struct HighScoreTables {

@@ -4,7 +4,9 @@
 // Changes take effect at once in memory; the file is written only when the program ends.
 #include "screens/options_screen.h"
 
+#include "audio/audio.h"
 #include "core/game.h"
+#include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
 #include "presentation/present.h"
@@ -14,17 +16,6 @@
 #include "screens/screens.h"
 
 #include <cstdio>
-
-// name, by GameModeId
-const char* const GameModeNames[GameModeCount] = {
-    "Original",           // GameModeOriginal
-    "25 Line Challenge",  // GameModeLineChallenge
-    "Time Attack 30",     // GameModeTimeAttack30
-    "Time Attack 60",     // GameModeTimeAttack60
-    "Time Attack 120",    // GameModeTimeAttack120
-    "Garbage Mode",       // GameModeGarbage
-    "Stravok+Mode",       // GameModeStravok
-};
 
 // description                          red  green blue
 const GameModeDescription GameModeDescriptions[GameModeCount] = {
@@ -37,24 +28,22 @@ const GameModeDescription GameModeDescriptions[GameModeCount] = {
     {"Think Fast Or Die Stravok+Mode!",  255, 153, 0},  // GameModeStravok
 };
 
-const char* const OnOffTexts[2] = {"Off", "On"};
-const char* const BackgroundTexts[2] = {"Kremlin", "Off"};  // by BackgroundOff
-const char* const PressingUpTexts[3] = {"Off", "Instant Piece Drop", "Rotate Piece"};  // by PressingUpId
-const char* const VolumeWords[VolumeWordCount] = {"Off", "Low", "Medium", "High", "Max"};  // by volume / 32
-
-// label                        x   y    engine setting                      max volume                apply                      value texts
-const OptionsRow OptionsRows[OptionsRowCount] = {
-    {"Game Mode:",                60, 53,  &Brikka_EnginE::GameMode,          6,  nullptr,              nullptr,                   GameModeNames},    // OptionsRowGameMode
-    {"New Game Garbage Level:",   60, 157, &Brikka_EnginE::GarbageLevel,      15, nullptr,              nullptr,                   nullptr},          // OptionsRowGarbageLevel
-    {"New Game Starting Level:",  60, 211, &Brikka_EnginE::StartingLevel,     9,  nullptr,              nullptr,                   nullptr},          // OptionsRowStartingLevel
-    {"Display Next Piece:",       60, 265, &Brikka_EnginE::DisplayNextPiece,  1,  nullptr,              nullptr,                   OnOffTexts},       // OptionsRowNextPiece
-    {"Display Drop Shadow:",      60, 319, &Brikka_EnginE::DisplayDropShadow, 1,  nullptr,              nullptr,                   OnOffTexts},       // OptionsRowDropShadow
-    {"Display Background:",       60, 373, &Brikka_EnginE::BackgroundOff,     1,  nullptr,              nullptr,                   BackgroundTexts},  // OptionsRowBackground
-    {"Pressing [UP]:",            60, 427, &Brikka_EnginE::PressingUp,        2,  nullptr,              nullptr,                   PressingUpTexts},  // OptionsRowPressingUp
-    {"Music Volume:",             70, 500, nullptr,                           0,  &Audio::MusicVolume,  &Audio::ApplyMusicVolume,  VolumeWords},      // OptionsRowMusicVolume
-    {"Sound Effects Volume:",     70, 545, nullptr,                           0,  &Audio::SoundVolume,  &Audio::ApplySoundVolume,  VolumeWords},      // OptionsRowSoundVolume
-    {nullptr,                     0,  596, nullptr,                           0,  nullptr,              nullptr,                   nullptr},          // OptionsRowBack
+// clang-format off
+// setting                   x   y
+const OptionsRow OptionsRows[] = {
+    {SettingGameMode,          60, 53},   // OptionsRowGameMode
+    {SettingGarbageLevel,      60, 157},  // OptionsRowGarbageLevel
+    {SettingStartingLevel,     60, 211},  // OptionsRowStartingLevel
+    {SettingDisplayNextPiece,  60, 265},  // OptionsRowNextPiece
+    {SettingDisplayDropShadow, 60, 319},  // OptionsRowDropShadow
+    {SettingBackgroundOff,     60, 373},  // OptionsRowBackground
+    {SettingPressingUp,        60, 427},  // OptionsRowPressingUp
+    {SettingMusicVolume,       70, 500},  // OptionsRowMusicVolume
+    {SettingSoundVolume,       70, 545},  // OptionsRowSoundVolume
+    {SettingCount,             0,  596},  // OptionsRowBack
 };
+// clang-format on
+static_assert(sizeof OptionsRows / sizeof *OptionsRows == OptionsRowCount, "one row per options row");
 
 // top  bottom (MouseY, inclusive); rows 0 and 1 overlap at 126..135 and row 0, tested first, wins
 const OptionsClickZone OptionsClickZones[OptionsClickZoneCount] = {
@@ -75,23 +64,20 @@ static void DrawYellow(const char* text, Sint16 x, Sint16 y, Uint8 justify) {
     visuals->DrawTextOutlined(GameFont, text, 255, 255, 0, x, y, justify);
 }
 
-// The value text of a row, or null when the value is out of its range. The two level rows print
-// whatever number they hold.
-static const char* ValueText(const OptionsRow& row) {
-    if (row.Setting) {
-        Uint8 value = engine->*row.Setting;
-        if (!row.ValueTexts) {
-            std::snprintf(visuals->TextBuffer, TextBufferSize, "%d", value);
-            return visuals->TextBuffer;
-        }
-        return value <= row.Maximum ? row.ValueTexts[value] : nullptr;
+static Sint32 SettingValue(const SettingRow& setting) {
+    return setting.EngineField ? engine->*setting.EngineField : audio->*setting.AudioField;
+}
+
+// The value text of a row, or null when the value is off its range or step. The two level rows
+// print whatever number they hold.
+static const char* ValueText(const SettingRow& setting) {
+    const Sint32 value = SettingValue(setting);
+    if (!setting.ValueText) {
+        std::snprintf(visuals->TextBuffer, TextBufferSize, "%d", static_cast<int>(value));
+        return visuals->TextBuffer;
     }
-    if (row.Volume) {
-        Sint32 volume = audio->*row.Volume;
-        if (volume < 0 || volume > MaxVolume || volume % VolumeStep != 0) return nullptr;
-        return row.ValueTexts[volume / VolumeStep];
-    }
-    return nullptr;
+    if (!SettingValueValid(setting, value)) return nullptr;
+    return setting.ValueText((value - setting.Lowest) / setting.Step);
 }
 
 static void DrawOptionsScreen() {
@@ -101,8 +87,9 @@ static void DrawOptionsScreen() {
 
     for (Uint8 r = 0; r < OptionsRowBack; ++r) {
         const OptionsRow& row = OptionsRows[r];
-        DrawYellow(row.Label, row.LabelX, row.Y, JustifyLeft);
-        if (const char* value = ValueText(row)) DrawYellow(value, row.LabelX, row.Y, JustifyRight);
+        const SettingRow& setting = Settings[row.Setting];
+        DrawYellow(setting.Label, row.LabelX, row.Y, JustifyLeft);
+        if (const char* value = ValueText(setting)) DrawYellow(value, row.LabelX, row.Y, JustifyRight);
         if (r == OptionsRowGameMode && engine->GameMode < GameModeCount) {
             const GameModeDescription& description = GameModeDescriptions[engine->GameMode];
             visuals->DrawTextOutlined(GameFont, description.Text, description.Red, description.Green, description.Blue,
@@ -122,25 +109,19 @@ static void DrawOptionsScreen() {
         DrawButtonMarks(OptionsRows[OptionsRowBack].Y);
 }
 
-// One step of the row's setting; the Back row has none.
+// One step of the row's setting, round from the highest to the lowest and back; the Back row
+// has none.
 static void StepSetting(Uint8 rowId, bool increase) {
-    if (rowId >= OptionsRowCount) return;
-    const OptionsRow& row = OptionsRows[rowId];
-    if (row.Setting) {
-        Uint8& value = engine->*row.Setting;
-        if (increase)
-            value = value >= row.Maximum ? 0 : value + 1;
-        else
-            value = value == 0 ? row.Maximum : value - 1;
-    } else if (row.Volume) {
-        Sint32& volume = audio->*row.Volume;
-        if (increase)
-            volume = volume > MaxVolume - 1 ? 0 : volume + VolumeStep;
-        else
-            volume = volume <= 0 ? MaxVolume : volume - VolumeStep;
-        // At once, so that this frame's click is already heard at the new volume.
-        (audio->*row.ApplyVolume)();
-    }
+    if (rowId >= OptionsRowCount || OptionsRows[rowId].Setting >= SettingCount) return;
+    const SettingRow& setting = Settings[OptionsRows[rowId].Setting];
+    const Sint32 value = SettingValue(setting);
+    Sint32 stepped;
+    if (increase) stepped = value >= setting.Highest ? setting.Lowest : value + setting.Step;
+    else stepped = value <= setting.Lowest ? setting.Highest : value - setting.Step;
+    if (setting.EngineField) engine->*setting.EngineField = static_cast<Uint8>(stepped);
+    if (setting.AudioField) audio->*setting.AudioField = stepped;
+    // At once, so that this frame's click is already heard at the new volume.
+    if (setting.ApplyAudio) (audio->*setting.ApplyAudio)();
 }
 
 // Every action clicks and redraws, also when it changed nothing.

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "audio/audio.h"
 #include "engine/panel_texts.h"
 #include "presentation/visuals.h"
-#include "screens/options_screen.h"
 #include "screens/options_screen.h"
 #include "screens/score_screen_texts.h"
 #include "screens/screen_texts.h"
@@ -269,12 +269,15 @@ static FitText PanelFitText(const PanelText& t) { return FitText{t.Widest, t.Loo
 static std::vector<const char*> OptionsValueTexts(const OptionsRow& row) {
     static std::deque<std::string> numbers;  // keeps the formatted numbers alive
     std::vector<const char*> values;
-    if (row.Volume) {
-        for (int i = 0; i < VolumeWordCount; ++i) values.push_back(row.ValueTexts[i]);
-    } else if (row.Setting && row.ValueTexts) {
-        for (int i = 0; i <= row.Maximum; ++i) values.push_back(row.ValueTexts[i]);
-    } else if (row.Setting) {
-        numbers.push_back(std::to_string(row.Maximum));
+    if (row.Setting >= SettingCount) return values;
+    const SettingRow& setting = Settings[row.Setting];
+    if (setting.ValueText) {
+        for (Sint32 n = 0; n <= (setting.Highest - setting.Lowest) / setting.Step; ++n) {
+            EXPECT_NE(setting.ValueText(n), nullptr) << setting.Label << " step " << n;
+            if (setting.ValueText(n)) values.push_back(setting.ValueText(n));
+        }
+    } else {
+        numbers.push_back(std::to_string(setting.Highest));
         values.push_back(numbers.back().c_str());
     }
     return values;
@@ -291,7 +294,7 @@ static std::vector<FitText> ScreenTableTexts() {
         texts.push_back(FitText{TrackLabels[track], GameFont, 0, JustifyCenter, 390});
     for (int r = 0; r < OptionsRowBack; ++r) {
         const OptionsRow& row = OptionsRows[r];
-        texts.push_back(FitText{row.Label, GameFont, row.LabelX, JustifyLeft, row.Y});
+        texts.push_back(FitText{Settings[row.Setting].Label, GameFont, row.LabelX, JustifyLeft, row.Y});
         for (const char* value : OptionsValueTexts(row))
             texts.push_back(FitText{value, GameFont, row.LabelX, JustifyRight, row.Y});
     }
@@ -316,7 +319,7 @@ static std::vector<FitPair> OptionsRowPairs() {
     std::vector<FitPair> pairs;
     for (int r = 0; r < OptionsRowBack; ++r) {
         const OptionsRow& row = OptionsRows[r];
-        FitText label{row.Label, GameFont, row.LabelX, JustifyLeft, row.Y};
+        FitText label{Settings[row.Setting].Label, GameFont, row.LabelX, JustifyLeft, row.Y};
         pairs.push_back({FitText{"<=", GameFont, 1, JustifyLeft, row.Y}, label, Apart});
         for (const char* value : OptionsValueTexts(row)) {
             FitText shown{value, GameFont, row.LabelX, JustifyRight, row.Y};
