@@ -3,9 +3,14 @@
 // The handler of the playing screen: one frame of play, or of the pause.
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "audio/audio.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
+#include "engine/panel_texts.h"
 #include "input/control.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
@@ -17,11 +22,69 @@ enum {
     PauseKeyMs = 500  // also keeps a held Space from toggling the pause every frame
 };
 
+enum PauseTextId : Uint8 { PauseTitle, PauseHint, PauseTextCount };
+
+// text                      font      colour         justify      x    y
+static const ScreenText PauseTexts[] = {
+    {"GAME PAUSED", GameFont, 255, 255, 255, JustifyLeft, 80, 280},             // PauseTitle
+    {"Press [SPACE] To Play", GameFont, 255, 255, 255, JustifyLeft, 30, 320},   // PauseHint
+};
+static_assert(sizeof PauseTexts / sizeof *PauseTexts == PauseTextCount, "one row per pause text");
+static_assert(int(PanelTextCount) + int(PauseTextCount) <= int(KeptTextSlots), "the pause texts are kept after the panel's");
+
+// The window's rows under a text's kept picture, clipped to the window: what the pause
+// compares before and after drawing. A plain rectangle, empty when the text is wholly outside.
+static SDL_Rect AreaOf(const KeptText& kept, const ScreenText& t) {
+    SDL_Surface* screen = visuals->ScreenSurface;
+    if (!kept.Outline) return SDL_Rect{0, 0, 0, 0};
+    const int left = std::max(t.X - 3, 0), top = std::max(t.Y - 3, 0);
+    const int right = std::min(t.X - 3 + kept.Outline->w, screen->w), bottom = std::min(t.Y - 3 + kept.Outline->h, screen->h);
+    if (right <= left || bottom <= top) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(right - left),
+                    static_cast<Uint16>(bottom - top)};
+}
+
+static Uint8* RowOf(SDL_Surface* s, const SDL_Rect& r, int y) {
+    return static_cast<Uint8*>(s->pixels) + (r.y + y) * s->pitch + r.x * s->format->BytesPerPixel;
+}
+
+// Over the picture on show: nothing is recomposed while paused. The texts are drawn on every
+// paused frame as they always were, but the frame is presented only when that changed a pixel,
+// so after the first paused frame (or anything else drawn over the picture) nothing is.
+static void ShowPauseTexts() {
+    static std::vector<Uint8> before;  // scratch, reused from frame to frame
+    SDL_Surface* screen = visuals->ScreenSurface;
+    const size_t bytes = screen->format->BytesPerPixel;
+    SDL_Rect areas[PauseTextCount];
+    size_t total = 0;
+    for (Uint8 id = 0; id < PauseTextCount; ++id) {
+        const ScreenText& t = PauseTexts[id];
+        KeptText& kept = visuals->KeptTexts[PanelTextCount + id];
+        visuals->KeepText(kept, t.Font, t.Text, t.Red, t.Green, t.Blue);
+        areas[id] = AreaOf(kept, t);
+        total += size_t(areas[id].w) * areas[id].h * bytes;
+    }
+    before.resize(total);
+    SDL_LockSurface(screen);
+    size_t at = 0;
+    for (const SDL_Rect& r : areas)
+        for (int y = 0; y < r.h; ++y, at += r.w * bytes) std::memcpy(&before[at], RowOf(screen, r, y), r.w * bytes);
+    SDL_UnlockSurface(screen);
+    for (Uint8 id = 0; id < PauseTextCount; ++id)
+        visuals->DrawKeptText(visuals->KeptTexts[PanelTextCount + id], PauseTexts[id].X, PauseTexts[id].Y,
+                              PauseTexts[id].Justify);
+    bool changed = false;
+    SDL_LockSurface(screen);
+    at = 0;
+    for (const SDL_Rect& r : areas)
+        for (int y = 0; y < r.h && !changed; ++y, at += r.w * bytes)
+            changed = std::memcmp(&before[at], RowOf(screen, r, y), r.w * bytes) != 0;
+    SDL_UnlockSurface(screen);
+    if (changed) Present();
+}
+
 static void RunPausedFrame() {
-    // Over the picture on show: nothing is recomposed while paused.
-    visuals->DrawTextOutlined(GameFont, "GAME PAUSED", 255, 255, 255, 80, 280, JustifyLeft);
-    visuals->DrawTextOutlined(GameFont, "Press [SPACE] To Play", 255, 255, 255, 30, 320, JustifyLeft);
-    Present();
+    ShowPauseTexts();
     if (control->KeyChar != ' ') return;
     game->Paused = 0;
     audio->PlaySound(SoundLevelUp);

@@ -103,7 +103,7 @@ TEST_F(PlayingScreen, PauseFreezesEverythingAndShowsItsTextsOverThePicture) {
     EXPECT_EQ(engine->PieceRotation, 1);
     EXPECT_EQ(engine->DropDelay, delay);
     EXPECT_EQ(engine->TimeRemaining, time - 1);
-    EXPECT_EQ(testsupport::FlipCount(), 100) << "the texts are presented every paused frame";
+    EXPECT_EQ(testsupport::FlipCount(), 1) << "presented once: the paused picture never changes after its first frame";
     EXPECT_TRUE(testsupport::SoundsPlayed().empty());
 
     // Only the texts' rows changed: the playfield picture stayed as it was.
@@ -125,7 +125,7 @@ TEST_F(PlayingScreen, PauseFreezesEverythingAndShowsItsTextsOverThePicture) {
     EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>{500});
     EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundLevelUp});
     EXPECT_EQ(engine->TimeRemaining, time - 1) << "the resuming frame does not count";
-    EXPECT_EQ(testsupport::FlipCount(), 1) << "no redraw on resuming";
+    EXPECT_EQ(testsupport::FlipCount(), 0) << "no redraw on resuming, and the texts were on show already";
 }
 
 TEST_F(PlayingScreen, TheFrameRunsOnAfterTheGameEndedInIt) {
