@@ -4,9 +4,12 @@
 // outlined text. Each runs on the real window surface and presents through SDL_Flip as the game.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include "bench/bench_program.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
+#include "engine/panel_texts.h"
 #include "presentation/visuals.h"
 #include "screens/screens.h"
 
@@ -22,6 +25,52 @@ static void BM_PlayfieldRedraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayfieldRedraw)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->DisplayAggregatesOnly();
+
+// What a changed panel number costs beyond an unchanged redraw: the score after a drop rendered
+// anew into its kept picture (outline merged, face blended).
+static void BM_PanelNumberChange(benchmark::State& state) {
+    SetUpMidGame();
+    engine->DrawPlayfield(true);
+    KeptText& score = visuals->KeptTexts[PanelScore];
+    for (auto _ : state) {
+        engine->Score += 40;
+        std::snprintf(visuals->TextBuffer, TextBufferSize, "%lu", static_cast<unsigned long>(engine->Score));
+        visuals->KeepText(score, GameFont, visuals->TextBuffer, 255, 255, 255);
+    }
+}
+BENCHMARK(BM_PanelNumberChange)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->DisplayAggregatesOnly();
+
+// The whole redraw after a drop: the score's text rendered anew, the picture composed, presented.
+static void BM_RedrawAfterDrop(benchmark::State& state) {
+    SetUpMidGame();
+    engine->DrawPlayfield(true);
+    for (auto _ : state) {
+        engine->Score += 40;
+        engine->DrawPlayfield(true);
+        SDL_Flip(visuals->ScreenSurface);
+    }
+}
+BENCHMARK(BM_RedrawAfterDrop)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->DisplayAggregatesOnly();
+
+// The presentation alone: the whole window to the X server.
+static void BM_Present(benchmark::State& state) {
+    SetUpMidGame();
+    engine->DrawPlayfield(true);
+    for (auto _ : state) SDL_Flip(visuals->ScreenSurface);
+}
+BENCHMARK(BM_Present)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->DisplayAggregatesOnly();
+
+// A paused frame after the first: the texts drawn over themselves change nothing, so nothing
+// is presented.
+static void BM_PausedFrame(benchmark::State& state) {
+    SetUpMidGame();
+    engine->DrawPlayfield(true);
+    game->Paused = 1;
+    RunPlayingScreen();
+    for (auto _ : state) RunPlayingScreen();
+    game->Paused = 0;
+}
+BENCHMARK(BM_PausedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->DisplayAggregatesOnly();
 
 // RunPlayingScreen on a frame where nothing changes: no input, gravity still counting down.
 static void BM_IdlePlayingFrame(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include "engine/brikka_engine.h"
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "audio/audio.h"
@@ -120,6 +121,19 @@ static SDL_Surface* Layer(bool backgroundShown, bool timed) {
     return layer;
 }
 
+// The layer onto the window: of one format, size and pitch the copy is one memcpy (SDL's own
+// copy writes past the cache eight bytes at a time, three times slower for a whole window).
+static void CopyWhole(SDL_Surface* from, SDL_Surface* to) {
+    if (from->w != to->w || from->h != to->h || from->pitch != to->pitch ||
+        from->format->BitsPerPixel != to->format->BitsPerPixel || from->format->Rmask != to->format->Rmask ||
+        from->format->Gmask != to->format->Gmask || from->format->Bmask != to->format->Bmask || SDL_MUSTLOCK(to) ||
+        SDL_MUSTLOCK(from)) {
+        SDL_BlitSurface(from, nullptr, to, nullptr);
+        return;
+    }
+    std::memcpy(to->pixels, from->pixels, static_cast<size_t>(from->pitch) * static_cast<size_t>(from->h));
+}
+
 void Brikka_EnginE::DrawPlayfield(bool withPiece) {
     // 1. The blink shows over the picture last presented, so it comes before any drawing.
     if (Score > HighScoreScores[GameMode][0] && !NewTopScoreShown) {
@@ -130,7 +144,7 @@ void Brikka_EnginE::DrawPlayfield(bool withPiece) {
     // 2. The background, the panel labels, the empty well and the next-piece frame.
     const GameModeRule& rules = RulesFor(GameMode);
     SDL_Surface* layer = Layer(!BackgroundOff, rules.TimeLimit != 0);
-    if (layer) SDL_BlitSurface(layer, nullptr, visuals->ScreenSurface, nullptr);
+    if (layer) CopyWhole(layer, visuals->ScreenSurface);
 
     // 3.-8. The panel's numbers, and the warning.
     DrawKeptPanelText(PanelHiScore, NumberText(NewTopScoreShown ? Score : HighScoreScores[GameMode][0]));
