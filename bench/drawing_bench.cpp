@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The frame costs: a full playing-screen redraw, an idle playing frame, one fade frame, a line of
-// outlined text. Each runs on the real window surface and presents through SDL_Flip as the game.
+// outlined text. Each runs on the real window surface and presents as the game does.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "engine/panel_texts.h"
+#include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "screens/screens.h"
 
@@ -21,7 +22,7 @@ static void BM_PlayfieldRedraw(benchmark::State& state) {
     SetUpMidGame();
     for (auto _ : state) {
         engine->DrawPlayfield(true);
-        SDL_Flip(visuals->ScreenSurface);
+        Present();
     }
 }
 BENCHMARK(BM_PlayfieldRedraw)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->DisplayAggregatesOnly();
@@ -47,7 +48,7 @@ static void BM_RedrawAfterDrop(benchmark::State& state) {
     for (auto _ : state) {
         engine->Score += 40;
         engine->DrawPlayfield(true);
-        SDL_Flip(visuals->ScreenSurface);
+        Present();
     }
 }
 BENCHMARK(BM_RedrawAfterDrop)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->DisplayAggregatesOnly();
@@ -56,7 +57,7 @@ BENCHMARK(BM_RedrawAfterDrop)->Unit(benchmark::kMillisecond)->Repetitions(Repeti
 static void BM_Present(benchmark::State& state) {
     SetUpMidGame();
     engine->DrawPlayfield(true);
-    for (auto _ : state) SDL_Flip(visuals->ScreenSurface);
+    for (auto _ : state) Present();
 }
 BENCHMARK(BM_Present)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->DisplayAggregatesOnly();
 
@@ -93,7 +94,7 @@ static void BM_FadeFrame(benchmark::State& state) {
     for (auto _ : state) {
         SDL_BlitSurface(snapshot, nullptr, visuals->ScreenSurface, nullptr);
         visuals->DrawFadeTiles(alpha);
-        SDL_Flip(visuals->ScreenSurface);
+        Present();
         alpha = static_cast<Uint8>(alpha + 50);
     }
     SDL_FreeSurface(snapshot);
