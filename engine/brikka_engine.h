@@ -138,3 +138,6 @@ public:
 };
 
 extern Brikka_EnginE* engine;
+
+// Gives table `mode` of e its five default entries.
+void SetDefaultHighScoreTable(Brikka_EnginE& e, int mode);

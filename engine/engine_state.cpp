@@ -23,13 +23,17 @@ Brikka_EnginE::Brikka_EnginE()
         if (Settings[id].EngineField) this->*Settings[id].EngineField = static_cast<Uint8>(Settings[id].Default);
 
     // Every mode starts with the same five entries, best first.
-    for (int mode = 0; mode < GameModeCount; ++mode)
-        for (int place = 0; place < HighScorePlaces; ++place) {
-            std::strncpy(HighScoreNames[mode][place], DefaultHighScoreName, HighScoreNameSize - 1);
-            HighScoreLevels[mode][place] = DefaultHighScoreLevel(place);
-            HighScoreLines[mode][place] = DefaultHighScoreLines(place);
-            HighScoreScores[mode][place] = DefaultHighScoreScore(place);
-        }
+    for (int mode = 0; mode < GameModeCount; ++mode) SetDefaultHighScoreTable(*this, mode);
+}
+
+void SetDefaultHighScoreTable(Brikka_EnginE& e, int mode) {
+    for (int place = 0; place < HighScorePlaces; ++place) {
+        std::memset(e.HighScoreNames[mode][place], 0, HighScoreNameSize);
+        std::strncpy(e.HighScoreNames[mode][place], DefaultHighScoreName, HighScoreNameSize - 1);
+        e.HighScoreLevels[mode][place] = DefaultHighScoreLevel(place);
+        e.HighScoreLines[mode][place] = DefaultHighScoreLines(place);
+        e.HighScoreScores[mode][place] = DefaultHighScoreScore(place);
+    }
 }
 
 Brikka_EnginE::~Brikka_EnginE() {}

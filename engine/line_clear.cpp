@@ -74,7 +74,7 @@ void Brikka_EnginE::ClearCompletedLines() {
     }
 
     // Top down: the rows above a removed row move down, the rows below keep their index.
-    const GameModeRule& rules = RulesFor(GameMode);
+    const Uint8 winLevel = GameModeFor(GameMode).WinLevel;
     for (int row = 0; row < WellRows; ++row) {
         if (!RowFull(*this, row)) continue;
         RemoveRow(*this, row);
@@ -83,7 +83,7 @@ void Brikka_EnginE::ClearCompletedLines() {
             ++Level;
             FlashLevelUp();
             // The win ends the game, but this clear still finishes.
-            if (rules.Panic && Level == PanicWinLevel) {
+            if (winLevel && Level == winLevel) {
                 EndGame();
                 WonGame = 1;
             }

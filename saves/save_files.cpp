@@ -56,7 +56,12 @@ void ReadSettings(std::istream& in) {
 }
 
 void ReadHighScores(std::istream& in) {
-    for (int mode = 0; mode < GameModeCount; ++mode)
+    for (int mode = 0; mode < GameModeCount; ++mode) {
+        // A file from before a mode existed ends before that mode's table: it starts fresh.
+        if (in.peek() == std::char_traits<char>::eof()) {
+            SetDefaultHighScoreTable(*engine, mode);
+            continue;
+        }
         for (int place = 0; place < HighScorePlaces; ++place) {
             // A name keeps what its field holds, with room for the terminator.
             std::string name = NextLine(in);
@@ -76,6 +81,7 @@ void ReadHighScores(std::istream& in) {
             engine->HighScoreScores[mode][place] =
                 InRange(score, INT_MIN, UINT_MAX) ? (Uint32)score : DefaultHighScoreScore(place);
         }
+    }
 }
 
 void WriteSettings(std::ostream& out) {

@@ -53,7 +53,8 @@ void SaveHighScores();
 
 // Parsers and writers on streams, so bad input can be tested without the disk. The readers store
 // into engine and audio; a value off its range reads as its default, a missing line as 0 or an
-// empty name, and a name keeps its first 11 characters.
+// empty name, a whole table missing at the end (a file from before its mode) as the defaults,
+// and a name keeps its first 11 characters.
 void ReadSettings(std::istream& in);
 void ReadHighScores(std::istream& in);
 void WriteSettings(std::ostream& out);

@@ -4,6 +4,7 @@
 #include "audio/audio.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
+#include "engine/game_mode_rules.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
 #include "presentation/present.h"
@@ -14,18 +15,6 @@
 
 #include <cstdio>
 
-// title shown at the top, per GameModeId
-const char* const ModeTableTitles[] = {
-    "Original Mode",           // GameModeOriginal
-    "25 Line Challenge Mode",  // GameModeLineChallenge
-    "Time Attack 30 Mode",     // GameModeTimeAttack30
-    "Time Attack 60 Mode",     // GameModeTimeAttack60
-    "Time Attack 120 Mode",    // GameModeTimeAttack120
-    "Garbage Mode",            // GameModeGarbage
-    "Stravok+Mode",            // GameModeStravok
-};
-static_assert(sizeof ModeTableTitles / sizeof *ModeTableTitles == GameModeCount, "one title per mode");
-
 static const char* const PlaceLabels[HighScorePlaces] = {"1.", "2.", "3.", "4.", "5."};
 
 enum {
@@ -33,7 +22,6 @@ enum {
     BlinkRedFrom = 11,     // frames 11..20 show the last game's row in red
     ModeBandTop = 50,
     ModeBandBottom = 114,
-    LevelWon = 10,
 };
 
 static void DrawNumber(Uint32 value, Sint16 x, Sint16 y, Uint8 red, Uint8 green, Uint8 blue) {
@@ -46,7 +34,8 @@ static void DrawTableRow(Uint8 mode, int place, Uint8 red, Uint8 green, Uint8 bl
     Sint16 y = static_cast<Sint16>(170 + 80 * place);
     visuals->DrawTextOutlined(GameFont, PlaceLabels[place], red, green, blue, 5, y, JustifyLeft);
     visuals->DrawTextOutlined(GameFont, engine->HighScoreNames[mode][place], red, green, blue, 40, y, JustifyLeft);
-    if (mode == GameModeStravok && engine->HighScoreLevels[mode][place] == LevelWon)
+    const Uint8 winLevel = GameModeFor(mode).WinLevel;
+    if (winLevel && engine->HighScoreLevels[mode][place] == winLevel)
         visuals->DrawTextOutlined(GameFont, "WON!", red, green, blue, 270, y, JustifyLeft);
     else
         DrawNumber(engine->HighScoreLevels[mode][place], 270, y, red, green, blue);
@@ -60,7 +49,7 @@ static void DrawHighScoresScreen() {
     visuals->DrawTextOutlined(GameFont, "HIGH SCORES", 255, 255, 0, 0, 2, JustifyCenter);
     visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, 10, JustifyCenter);
     if (mode < GameModeCount) {
-        visuals->DrawTextOutlined(GameFont, ModeTableTitles[mode], 255, 255, 0, 0, 60, JustifyCenter);
+        visuals->DrawTextOutlined(GameFont, GameModes[mode].TableTitle, 255, 255, 0, 0, 60, JustifyCenter);
         visuals->DrawTextOutlined(GameFont, "Name", 255, 255, 0, 40, 120, JustifyLeft);
         visuals->DrawTextOutlined(GameFont, "Level", 255, 255, 0, 270, 120, JustifyLeft);
         visuals->DrawTextOutlined(GameFont, "Lines", 255, 255, 0, 370, 120, JustifyLeft);
@@ -91,8 +80,7 @@ static void DrawHighScoresScreen() {
 
 static void StepGameMode(int step) {
     engine->GameMode = static_cast<Uint8>((engine->GameMode + GameModeCount + step) % GameModeCount);
-    // The panic mode always starts from scratch.
-    if (engine->GameMode == GameModeStravok) {
+    if (GameModeFor(engine->GameMode).StartsFromScratch) {
         engine->GarbageLevel = 0;
         engine->StartingLevel = 0;
     }

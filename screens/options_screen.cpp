@@ -7,6 +7,7 @@
 #include "audio/audio.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
+#include "engine/game_mode_rules.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
 #include "presentation/present.h"
@@ -16,17 +17,6 @@
 #include "screens/screens.h"
 
 #include <cstdio>
-
-// description                          red  green blue
-const GameModeDescription GameModeDescriptions[GameModeCount] = {
-    {"100% Handheld Conversion",         0,   255, 0},  // GameModeOriginal
-    {"Cleared Line Limit = 25 Lines",    0,   255, 0},  // GameModeLineChallenge
-    {"Timed Game - Short",               0,   255, 0},  // GameModeTimeAttack30
-    {"Timed Game - Medium",              0,   255, 0},  // GameModeTimeAttack60
-    {"Timed Game - Long",                0,   255, 0},  // GameModeTimeAttack120
-    {"Unbreakable Garbage Boxes",        255, 0,   0},  // GameModeGarbage
-    {"Think Fast Or Die Stravok+Mode!",  255, 153, 0},  // GameModeStravok
-};
 
 // clang-format off
 // setting                   x   y
@@ -91,7 +81,7 @@ static void DrawOptionsScreen() {
         DrawYellow(setting.Label, row.LabelX, row.Y, JustifyLeft);
         if (const char* value = ValueText(setting)) DrawYellow(value, row.LabelX, row.Y, JustifyRight);
         if (r == OptionsRowGameMode && engine->GameMode < GameModeCount) {
-            const GameModeDescription& description = GameModeDescriptions[engine->GameMode];
+            const GameModeDescription& description = GameModes[engine->GameMode].Description;
             visuals->DrawTextOutlined(GameFont, description.Text, description.Red, description.Green, description.Blue,
                                       0, 90, JustifyCenter);
         }

@@ -32,13 +32,6 @@ struct OptionsRow {
 
 extern const OptionsRow OptionsRows[];  // OptionsRowCount rows
 
-// The game mode row shows the mode's name, and its description centred on the line below.
-struct GameModeDescription {
-    const char* Text;
-    Uint8 Red, Green, Blue;
-};
-extern const GameModeDescription GameModeDescriptions[GameModeCount];
-
 // Mouse rows: a left click in the band selects the row; the left half steps down, the right up.
 struct OptionsClickZone {
     Sint32 Top, Bottom;  // MouseY, both inclusive

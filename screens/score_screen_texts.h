@@ -7,9 +7,6 @@
 #include "core/game.h"
 #include "presentation/screen_text.h"
 
-// By GameModeId (GameModeCount rows): the title of each table, centred at y 60 in GameFont.
-extern const char* const ModeTableTitles[];
-
 // Everything the name entry draws but the name itself and the marks beside the button.
 enum { NameEntryTextCount = 8 };
 extern const ScreenText NameEntryTexts[NameEntryTextCount];

@@ -5,6 +5,7 @@
 #include "audio/audio.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
+#include "engine/game_mode_rules.h"
 #include "input/control.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
@@ -109,7 +110,7 @@ void PlaceNewHighScore() {
 }
 
 void RunStaffScreen() {
-    bool rollShown = engine->GameMode == GameModeStravok && (engine->WonGame == 1 || engine->WinKeyUsed == 1);
+    bool rollShown = GameModeFor(engine->GameMode).RollsStaff && (engine->WonGame == 1 || engine->WinKeyUsed == 1);
     // Without a roll this call is the last one.
     if (!rollShown) game->StaffLineY[StaffLineCount - 1] = StaffLastLineEnd - 1;
 

@@ -6,6 +6,7 @@
 #include "audio/audio.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
+#include "engine/game_mode_rules.h"
 #include "input/control.h"
 #include "presentation/buttons.h"
 #include "presentation/present.h"
@@ -100,8 +101,8 @@ void RunTitleScreen() {
         game->ScreenDrawn = 1;
     }
 
-    // Stravok+Mode always starts at level 0 without garbage, whatever the options screen shows.
-    if (engine->GameMode == GameModeStravok) {
+    // Some modes always start at level 0 without garbage, whatever the options screen shows.
+    if (GameModeFor(engine->GameMode).StartsFromScratch) {
         engine->GarbageLevel = 0;
         engine->StartingLevel = 0;
     }

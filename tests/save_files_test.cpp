@@ -212,14 +212,49 @@ TEST_F(SaveText, HighScoreLinesAreReadWholeAndFallBackPerEntry) {
     EXPECT_EQ(engine->HighScoreScores[6][4], 1000u);
 }
 
+// The table the file breaks off in keeps empty names and zeros; the tables after it are missing
+// whole and start fresh.
 TEST_F(SaveText, ShortHighScoreFileLeavesEmptyNamesAndZeros) {
     ReadHighScoreText("Ann\n3\n30\n300");  // one entry, no final line end
     EXPECT_STREQ(engine->HighScoreNames[0][0], "Ann");
     EXPECT_EQ(engine->HighScoreScores[0][0], 300u);
     EXPECT_STREQ(engine->HighScoreNames[0][1], "");
     EXPECT_EQ(engine->HighScoreLevels[0][1], 0);
-    EXPECT_EQ(engine->HighScoreLines[6][4], 0);
-    EXPECT_EQ(engine->HighScoreScores[6][4], 0u);
+    EXPECT_EQ(engine->HighScoreLines[0][4], 0);
+    EXPECT_EQ(engine->HighScoreScores[0][4], 0u);
+    EXPECT_STREQ(engine->HighScoreNames[6][4], DefaultHighScoreName);
+    EXPECT_EQ(engine->HighScoreLines[6][4], 60);
+    EXPECT_EQ(engine->HighScoreScores[6][4], 1000u);
+}
+
+// A file written before the later modes existed holds fewer tables: those it holds read as they
+// are, the others get the five default entries, whatever the tables held before the read.
+TEST_F(SaveText, AFileWithFewerTablesThanModesGivesTheMissingOnesTheirDefaults) {
+    for (int held : {3, GameModeCount - 1}) {
+        SCOPED_TRACE(held);
+        std::string text;
+        for (int mode = 0; mode < held; ++mode)
+            for (int p = 0; p < HighScorePlaces; ++p)
+                text += "Old" + std::to_string(mode) + "\n1\n2\n" + std::to_string(900 + mode) + "\n";
+        for (int mode = 0; mode < GameModeCount; ++mode) {
+            std::strcpy(engine->HighScoreNames[mode][2], "Stale");
+            engine->HighScoreScores[mode][2] = 77;
+        }
+        ReadHighScoreText(text);
+        for (int mode = 0; mode < GameModeCount; ++mode)
+            for (int p = 0; p < HighScorePlaces; ++p) {
+                SCOPED_TRACE(testing::Message() << "mode " << mode << " place " << p);
+                if (mode < held) {
+                    EXPECT_EQ(std::string(engine->HighScoreNames[mode][p]), "Old" + std::to_string(mode));
+                    EXPECT_EQ(engine->HighScoreScores[mode][p], Uint32(900 + mode));
+                } else {
+                    EXPECT_STREQ(engine->HighScoreNames[mode][p], DefaultHighScoreName);
+                    EXPECT_EQ(engine->HighScoreLevels[mode][p], 10 - p);
+                    EXPECT_EQ(engine->HighScoreLines[mode][p], 100 - 10 * p);
+                    EXPECT_EQ(engine->HighScoreScores[mode][p], Uint32(5000 - 1000 * p));
+                }
+            }
+    }
 }
 
 // The files on disk, through the real start-up and shut-down.

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "audio/audio.h"
+#include "engine/game_mode_rules.h"
 #include "engine/panel_texts.h"
 #include "presentation/visuals.h"
 #include "screens/options_screen.h"
@@ -298,8 +299,8 @@ static std::vector<FitText> ScreenTableTexts() {
         for (const char* value : OptionsValueTexts(row))
             texts.push_back(FitText{value, GameFont, row.LabelX, JustifyRight, row.Y});
     }
-    for (const GameModeDescription& d : GameModeDescriptions)
-        texts.push_back(FitText{d.Text, GameFont, 0, JustifyCenter, 90});
+    for (int mode = 0; mode < GameModeCount; ++mode)
+        texts.push_back(FitText{GameModes[mode].Description.Text, GameFont, 0, JustifyCenter, 90});
     for (const PanelText& t : PanelTexts) texts.push_back(PanelFitText(t));
     return texts;
 }
@@ -576,8 +577,8 @@ TEST_F(TextFit, ScoreScreenTablesFitTheWindow) {
         texts.push_back(FitText{closing, GameFont, 0, JustifyCenter, Scrolls});
     for (const ScreenText& t : NameEntryTexts) texts.push_back(FitText{t.Text, t.Font, t.X, t.Justify, t.Y});
     for (int mode = 0; mode < GameModeCount; ++mode) {
-        ASSERT_NE(ModeTableTitles[mode], nullptr) << "mode " << mode;
-        texts.push_back(FitText{ModeTableTitles[mode], GameFont, 0, JustifyCenter, 60});
+        ASSERT_NE(GameModes[mode].TableTitle, nullptr) << "mode " << mode;
+        texts.push_back(FitText{GameModes[mode].TableTitle, GameFont, 0, JustifyCenter, 60});
     }
     for (const FitText& t : texts) {
         SCOPED_TRACE(Describe(t));
@@ -593,7 +594,7 @@ TEST_F(TextFit, ScoreScreenTablesFitTheWindow) {
                 << "character 0x" << std::hex << static_cast<int>(static_cast<Uint8>(*c));
     }
     for (int mode = 0; mode < GameModeCount; ++mode) {
-        const FitText title{ModeTableTitles[mode], GameFont, 0, JustifyCenter, 60};
+        const FitText title{GameModes[mode].TableTitle, GameFont, 0, JustifyCenter, 60};
         Box left = Place(FitText{"<=", GameFont, 1, JustifyLeft, 60});
         Box middle = Place(title);
         Box right = Place(FitText{"=>", GameFont, 1, JustifyRight, 60});
