@@ -72,7 +72,11 @@ TEST_F(Drawing, TilePassCoversTheWholeWindow) {
 }
 
 std::vector<int> frameReds;
-void RecordFrame(SDL_Surface* screen) { frameReds.push_back(PixelAt(screen, 317, 423).R); }
+std::vector<Uint32> frameTimes;
+void RecordFrame(SDL_Surface* screen) {
+    frameReds.push_back(PixelAt(screen, 317, 423).R);
+    frameTimes.push_back(testsupport::Now());
+}
 
 TEST_F(Drawing, FadesPresentSixFramesEachDrawnFromTheSnapshot) {
     struct Case {
@@ -89,11 +93,19 @@ TEST_F(Drawing, FadesPresentSixFramesEachDrawnFromTheSnapshot) {
         SCOPED_TRACE(c.Name);
         visuals->DrawSprite(SpriteBackground, 0, 0, 255);
         frameReds.clear();
+        frameTimes.clear();
         testsupport::ResetRecorders();
+        const Uint32 start = testsupport::Now();
         testsupport::SetFlipObserver(RecordFrame);
         (visuals->*c.Fade)();
         testsupport::SetFlipObserver(nullptr);
         EXPECT_EQ(testsupport::FlipCount(), 6);
+        // Each frame is on show for one refresh at 60 Hz, the last one too.
+        ASSERT_EQ(frameTimes.size(), 6u);
+        EXPECT_EQ(frameTimes[0], start) << "the first frame at once";
+        for (size_t i = 1; i < frameTimes.size(); ++i) EXPECT_EQ(frameTimes[i] - frameTimes[i - 1], 17u) << "frame " << i;
+        EXPECT_EQ(testsupport::Now() - frameTimes.back(), 17u);
+        EXPECT_EQ(testsupport::Now() - start, 102u);
         ASSERT_EQ(frameReds.size(), c.Alphas.size());
         for (size_t i = 0; i < c.Alphas.size(); ++i) EXPECT_NEAR(frameReds[i], DarkenedRed(c.Alphas[i]), 2) << "frame " << i;
         EXPECT_TRUE(WholeScreenIs(c.Last));

@@ -58,6 +58,9 @@ const SkipInput SkipInputs[] = {
     {"another letter", 'q', 0, 0, false},
 };
 
+// Every frame of a fade stays on show this long.
+const Uint32 FadeFrameHoldMs = 17;
+
 // The skip is taken on the very frame that draws and fades the screen in.
 TEST_F(IntroScreens, SkipInputsLeaveOnTheDrawingFrame) {
     for (const IntroScreenCase& screen : IntroScreenCases) {
@@ -73,8 +76,9 @@ TEST_F(IntroScreens, SkipInputsLeaveOnTheDrawingFrame) {
                 EXPECT_EQ(game->CurrentScreen, screen.Next);
                 EXPECT_EQ(game->ScreenDrawn, 0);
                 EXPECT_EQ(testsupport::FlipCount(), 12) << "fade-in and fade-out, six frames each";
-                ASSERT_EQ(testsupport::Delays().size(), 1u);
-                EXPECT_EQ(testsupport::Delays()[0], 200u);
+                std::vector<Uint32> held(12, FadeFrameHoldMs);
+                held.push_back(200);
+                EXPECT_EQ(testsupport::Delays(), held) << "each fade frame held, then the pause";
                 if (screen.NextTimer) {
                     EXPECT_EQ(game->IntroTimer, screen.NextTimer);
                 }
@@ -82,7 +86,7 @@ TEST_F(IntroScreens, SkipInputsLeaveOnTheDrawingFrame) {
                 EXPECT_EQ(game->CurrentScreen, screen.Screen);
                 EXPECT_EQ(game->ScreenDrawn, 1);
                 EXPECT_EQ(testsupport::FlipCount(), 6) << "fade-in only";
-                EXPECT_TRUE(testsupport::Delays().empty());
+                EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>(6, FadeFrameHoldMs)) << "each fade frame held";
             }
         }
     }
@@ -122,7 +126,12 @@ TEST_F(IntroScreens, LogoScreensLastTheirFramesAndTheMakerLogoStartsTheTitleMusi
     ASSERT_EQ(testsupport::MusicPlayed().size(), 1u);
     EXPECT_EQ(testsupport::MusicPlayed()[0].Id, MusicTitle);
     EXPECT_EQ(testsupport::MusicPlayed()[0].Loops, -1);
-    EXPECT_EQ(testsupport::Delays(), (std::vector<Uint32>{200, 200, 200})) << "one pause per transition";
+    std::vector<Uint32> held;
+    for (int transition = 0; transition < 3; ++transition) {
+        held.insert(held.end(), 12, FadeFrameHoldMs);  // the screen's fade-in, then its fade-out
+        held.push_back(200);
+    }
+    EXPECT_EQ(testsupport::Delays(), held) << "the fade frames held, and one pause per transition";
 }
 
 struct BackgroundPixel {

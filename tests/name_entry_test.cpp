@@ -141,13 +141,14 @@ TEST_F(NameEntryScreen, EnterLeavesThroughTheButtonForTheTables) {
         EXPECT_EQ(game->MenuCursor, 1);
         EXPECT_EQ(game->ScreenDrawn, 0);
         EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundPieceDrop}) << "the button's click only";
-        EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>{600});
+        EXPECT_EQ(testsupport::Delays(), (std::vector<Uint32>{600, 17, 17, 17, 17, 17, 17})) << "then each fade frame held";
         ASSERT_EQ(testsupport::MusicPlayed().size(), 1u);
         EXPECT_EQ(testsupport::MusicPlayed()[0].Id, MusicHighScores);
         EXPECT_EQ(testsupport::MusicPlayed()[0].Loops, -1);
-        // The press shows the lit and the plain button, then after 600 ms the six frames of the fade.
-        EXPECT_EQ(Flips, (std::vector<Uint32>{pressedAt, pressedAt, pressedAt + 600, pressedAt + 600, pressedAt + 600,
-                                             pressedAt + 600, pressedAt + 600, pressedAt + 600}));
+        // The press shows the lit and the plain button, then after 600 ms the six frames of the
+        // fade, 17 ms apart.
+        EXPECT_EQ(Flips, (std::vector<Uint32>{pressedAt, pressedAt, pressedAt + 600, pressedAt + 617, pressedAt + 634,
+                                             pressedAt + 651, pressedAt + 668, pressedAt + 685}));
         EXPECT_EQ(buttons->MenuButtons[ButtonExit].Slot, ButtonNoSlot) << "buttons reset on the way out";
     }
 }
