@@ -5,19 +5,26 @@
 # They run one after another (they watch the clock of a real game) and keep their screenshots
 # in the build folder: title, options, a game and the tables, for the README's gallery.
 set(BRIKKA_PLAYER_TESTS
-  # test                 script                   time limit (s)
+  # test                 script                   time limit (s)  argument
   "launch_and_options    launch_and_options.py    120"
   "time_attack           time_attack.py           420"
   "window_close          window_close.py          120"
   "pause                 pause.py                 120"
-  "no_sound              no_sound.py              120")
+  "no_sound              no_sound.py              120"
+  "two_copies_home       two_copies.py            240             home"
+  "two_copies_shared     two_copies.py            240             shared")
 foreach(row ${BRIKKA_PLAYER_TESTS})
   string(REGEX REPLACE " +" ";" row "${row}")
   list(GET row 0 name)
   list(GET row 1 script)
   list(GET row 2 limit)
+  set(argument "")
+  list(LENGTH row columns)
+  if(columns GREATER 3)
+    list(GET row 3 argument)
+  endif()
   add_test(NAME player_${name}
-    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/player/${script} ${CMAKE_BINARY_DIR})
+    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/tests/player/${script} ${CMAKE_BINARY_DIR} ${argument})
   set_tests_properties(player_${name} PROPERTIES
     LABELS player
     TIMEOUT ${limit}
