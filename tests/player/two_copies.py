@@ -43,8 +43,9 @@ def private_var_games():
     writes go to a tmpfs, and /var/games is an empty tmpfs."""
     if os.environ.get("BRIKKA_PRIVATE_VAR_GAMES") == "1":
         return
-    if os.geteuid() != 0:
-        P.log("the shared-folder case needs root (two users, a private /var/games); skipped")
+    if os.geteuid() != 0 or subprocess.run(["unshare", "-m", "true"]).returncode != 0:
+        P.log("the shared-folder case needs root and mount namespaces (two users, a private "
+              "/var/games); skipped")
         sys.exit(P.SKIP)
     setup = ("set -e; mount --make-rprivate /; t=$(mktemp -d); mount -t tmpfs tmpfs \"$t\"; "
              "mkdir \"$t/u\" \"$t/w\"; "
