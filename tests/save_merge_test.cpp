@@ -15,10 +15,10 @@
 #include <unistd.h>
 #include <utime.h>
 
-#include "app/platform.h"
-#include "app/save_files.h"
 #include "audio/audio.h"
 #include "engine/brikka_engine.h"
+#include "platform/platform.h"
+#include "saves/save_files.h"
 #include "screens/screens.h"
 #include "tests/support/program_fixture.h"
 

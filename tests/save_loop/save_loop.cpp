@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/save_files.h"
 #include "audio/audio.h"
 #include "engine/brikka_engine.h"
+#include "saves/save_files.h"
 #include "screens/screens.h"
 
 int main(int argc, char** argv) {
