@@ -62,7 +62,7 @@ run_game() {
     for _ in $(seq 200); do grep -q "EVERYTHING working" "$dir/out" && break; sleep 0.05; done
     sleep 0.5  # the files are read right after that line
     [ -n "${before_exit:-}" ] && $before_exit "$pid"
-    kill -TERM "$pid"
+    kill -TERM "$pid" 2>/dev/null
     for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -KILL "$pid" 2>/dev/null
     wait "$pid"
@@ -151,5 +151,22 @@ before_exit=""
 verdict "pre-created temporary names" \
     "$( [ "$(stat -c %u "$f")" -eq $PLAYER ] && echo ok || echo 'the table was not saved')" \
     "$( [ ! -s "$dir/err" ] && echo ok || echo 'stderr not empty')" "$(status0)"
+
+# 8. The display goes away (a logout, a crashed X server): Xlib ends the program itself, with
+# status 1; what the run owes is still saved on the way out.
+rm -rf $shared
+exec 3>"$dir/display2"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+lost=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$dir/display2" ] && break; sleep 0.1; done
+home=$(fresh_home $PLAYER)
+end_display() { kill "$lost"; wait "$lost" 2>/dev/null; for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.05; done; }
+before_exit=end_display
+DISPLAY=":$(cat "$dir/display2")" run_game $PLAYER "$home"
+before_exit=""
+verdict "display lost" "$(said "XIO:")" \
+    "$( [ -s "$home/.config/brikkastravok/BK100_01.cfg" ] && [ -s "$home/.local/share/brikkastravok/BK100_02.cfg" ] &&
+        echo ok || echo 'nothing saved')" "$( [ "$status" -eq 1 ] && echo ok || echo "status $status")"
 
 [ "$failures" -eq 0 ]
