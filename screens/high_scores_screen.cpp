@@ -22,7 +22,20 @@ enum {
     BlinkRedFrom = 11,     // frames 11..20 show the last game's row in red
     ModeBandTop = 50,
     ModeBandBottom = 114,
+    NameColumnEnd = 264,  // a name stops here, clear of the level's outline (from x 267)
 };
+
+// A name as typed can be wider than its column: it is cut at the column's end, never drawn
+// over the level.
+static void DrawName(const char* name, Sint16 y, Uint8 red, Uint8 green, Uint8 blue) {
+    SDL_Surface* screen = visuals->ScreenSurface;
+    SDL_Rect before;
+    SDL_GetClipRect(screen, &before);
+    SDL_Rect column = {0, 0, NameColumnEnd, static_cast<Uint16>(screen->h)};
+    SDL_SetClipRect(screen, &column);
+    visuals->DrawTextOutlined(GameFont, name, red, green, blue, 40, y, JustifyLeft);
+    SDL_SetClipRect(screen, &before);
+}
 
 static void DrawNumber(Uint32 value, Sint16 x, Sint16 y, Uint8 red, Uint8 green, Uint8 blue) {
     // "%d" as the tables have always shown it; scores stay far below 2^31.
@@ -33,7 +46,7 @@ static void DrawNumber(Uint32 value, Sint16 x, Sint16 y, Uint8 red, Uint8 green,
 static void DrawTableRow(Uint8 mode, int place, Uint8 red, Uint8 green, Uint8 blue) {
     Sint16 y = static_cast<Sint16>(170 + 80 * place);
     visuals->DrawTextOutlined(GameFont, PlaceLabels[place], red, green, blue, 5, y, JustifyLeft);
-    visuals->DrawTextOutlined(GameFont, engine->HighScoreNames[mode][place], red, green, blue, 40, y, JustifyLeft);
+    DrawName(engine->HighScoreNames[mode][place], y, red, green, blue);
     const Uint8 winLevel = GameModeFor(mode).WinLevel;
     if (winLevel && engine->HighScoreLevels[mode][place] == winLevel)
         visuals->DrawTextOutlined(GameFont, "WON!", red, green, blue, 270, y, JustifyLeft);

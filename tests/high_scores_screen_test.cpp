@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -209,6 +210,35 @@ TEST_F(HighScoresScreen, LevelTenShowsAsWonInThePanicModeOnly) {
         EXPECT_EQ(FaceShown("WON!", 270, RowTop(0), Yellow), c.Won);
         EXPECT_EQ(FaceShown(number.c_str(), 270, RowTop(0), Yellow), !c.Won);
     }
+}
+
+// A name wider than its column is cut where the column ends, clear of the level's outline; a
+// name that fits is drawn whole.
+TEST_F(HighScoresScreen, ANameStaysInItsColumn) {
+    auto drawnWith = [](const char* name) {
+        std::strcpy(engine->HighScoreNames[GameModeOriginal][0], name);
+        Settle(GameModeOriginal, 1);
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < WindowHeight; ++y)
+            for (int x = 0; x < WindowWidth; ++x) pixels.push_back(testsupport::PixelValue(visuals->ScreenSurface, x, y));
+        return pixels;
+    };
+    const std::vector<Uint32> none = drawnWith("");
+    for (const char* name : {"WWWWWWWWWW", "MMMMMMMMMM", "Alexandria"}) {
+        SCOPED_TRACE(name);
+        const std::vector<Uint32> drawn = drawnWith(name);
+        int rightmost = -1;
+        for (int y = 0; y < WindowHeight; ++y)
+            for (int x = 0; x < WindowWidth; ++x)
+                if (drawn[y * WindowWidth + x] != none[y * WindowWidth + x]) rightmost = std::max(rightmost, x);
+        EXPECT_GT(rightmost, 150) << "the name is drawn";
+        EXPECT_LT(rightmost, 264) << "and stops before the level column";
+        EXPECT_TRUE(FaceShown("10", 270, RowTop(0), Yellow)) << "the level is whole";
+    }
+    int w = 0, h = 0;
+    TTF_SizeText(visuals->Fonts[GameFont], "Alexandria", &w, &h);
+    ASSERT_LT(40 + w + 3, 264) << "this name fits its column";
+    EXPECT_TRUE(FaceShown("Alexandria", 40, RowTop(0), Yellow)) << "so it is drawn whole";
 }
 
 TEST_F(HighScoresScreen, BackRestartsTheTitleMusicAndReturnsToTheTitle) {

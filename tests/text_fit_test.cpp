@@ -250,7 +250,8 @@ static const FitPair kPairs[] = {
 
 // Pairs that do not fit and are accepted as known limits of the layout: reported, not failed.
 static const FitPair kKnownLimits[] = {
-    // Ten of the widest letter: a name typed to the limit reaches the level column.
+    // Ten of the widest letter: a name typed to the limit is wider than its column, so the
+    // table cuts it where the column ends (x 264), clear of the level.
     {LEFT("WWWWWWWWWW", GameFont, 40, 170), LEFT("WON!", GameFont, 270, 170), Apart},
     {LEFT("MMMMMMMMMM", GameFont, 40, 170), LEFT("10", GameFont, 270, 170), Apart},
 };
