@@ -27,23 +27,9 @@
 static const char* const WindowCaption = "BrikkaStravok 100% Version 5.9 Remix";
 static const char* const WindowIconFile = "data/visuals/icon.bmp";
 
-// file, size and progress line of each font slot
-static const char* const FontFiles[FontCount] = {
-    "data/fonts/Rovire_Screen_Font.font",  // ScreenFont
-    "data/fonts/Game_Font.font",           // GameFont
-};
-static const int FontPoints[FontCount] = {
-    38,  // ScreenFont
-    33,  // GameFont
-};
-static const char* const FontReadyLines[FontCount] = {
-    "SDL TTF (font1) initialized...\n",  // ScreenFont
-    "SDL TTF (font2) initialized...\n",  // GameFont
-};
-
 enum {
     AudioRate = 22050,
-    AudioFormat = 0x8010,  // signed 16-bit little-endian
+    AudioFormat = AUDIO_S16LSB,
     AudioChannels = 1,     // mono
     AudioChunkBytes = 512,
     JoystickSlots = 2,
@@ -123,12 +109,12 @@ int StartUp() {
     printf("SDL TTF initialized...\n");
 
     for (int font = 0; font < FontCount; ++font) {
-        visuals->Fonts[font] = TTF_OpenFont(FontFiles[font], FontPoints[font]);
+        visuals->Fonts[font] = TTF_OpenFont(FontFiles[font].Path, FontFiles[font].Points);
         if (!visuals->Fonts[font]) {
             fprintf(stderr, "TTF_OpenFont: %s\n", TTF_GetError());
             return -1;
         }
-        printf("%s", FontReadyLines[font]);
+        printf("%s", FontFiles[font].ReadyLine);
     }
 
     if (visuals->LoadSprites() == -1) {

@@ -30,6 +30,14 @@ enum SpriteId : Uint8 {
 
 enum FontSlot : Uint8 { ScreenFont = 0, GameFont = 1, FontCount = 2 };
 
+// The face and size each slot opens at start-up, and the progress line start-up prints after it.
+struct FontFile {
+    const char* Path;       // relative to the folder that holds data/
+    int Points;
+    const char* ReadyLine;
+};
+extern const FontFile FontFiles[];  // FontCount rows, by FontSlot
+
 enum Justify : Uint8 { JustifyLeft = 0, JustifyCenter = 1, JustifyRight = 2 };
 
 enum { WindowWidth = 640, WindowHeight = 640, TextBufferSize = 64, KeptTextSlots = 16 };

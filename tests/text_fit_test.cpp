@@ -30,17 +30,6 @@
 
 namespace {
 
-// The faces the game opens at start-up, and their sizes in points.
-struct FontFile {
-    const char* Path;
-    int Points;
-};
-static const FontFile kFontFiles[FontCount] = {
-    {"data/fonts/Rovire_Screen_Font.font", 38},  // ScreenFont
-    {"data/fonts/Game_Font.font", 33},           // GameFont
-};
-static_assert(sizeof(kFontFiles) / sizeof(kFontFiles[0]) == FontCount, "one row per font slot");
-
 // The black outline of DrawTextOutlined reaches this far beyond the face on every side.
 const int Outline = 3;
 // Menu buttons are at most this wide and centred, so the "=>" and "<=" marks 150 px in from
@@ -353,8 +342,8 @@ protected:
     static void SetUpTestSuite() {
         ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
         for (int slot = 0; slot < FontCount; ++slot) {
-            Fonts[slot] = TTF_OpenFont(kFontFiles[slot].Path, kFontFiles[slot].Points);
-            ASSERT_NE(Fonts[slot], nullptr) << kFontFiles[slot].Path << ": " << TTF_GetError();
+            Fonts[slot] = TTF_OpenFont(FontFiles[slot].Path, FontFiles[slot].Points);
+            ASSERT_NE(Fonts[slot], nullptr) << FontFiles[slot].Path << ": " << TTF_GetError();
         }
     }
     static void TearDownTestSuite() {
@@ -483,11 +472,11 @@ TEST_F(TextFit, BothFontsCoverLatin1) {
         for (int c = 0x20; c <= 0xFF; ++c) {
             if (c > 0x7E && c < 0xA0) continue;
             EXPECT_TRUE(TTF_GlyphIsProvided(Fonts[slot], static_cast<Uint16>(c)))
-                << kFontFiles[slot].Path << " lacks character 0x" << std::hex << c;
+                << FontFiles[slot].Path << " lacks character 0x" << std::hex << c;
         }
         int w = 0, h = 0;
         ASSERT_EQ(TTF_SizeText(Fonts[slot], "\xAE", &w, &h), 0);
-        EXPECT_GT(w, 0) << "the registered sign draws nothing in " << kFontFiles[slot].Path;
+        EXPECT_GT(w, 0) << "the registered sign draws nothing in " << FontFiles[slot].Path;
     }
 }
 

@@ -37,8 +37,8 @@ MediaOpened OpenMedia(bool gameMedia) {
     visuals->ScreenSurface = SDL_SetVideoMode(WindowWidth, WindowHeight, 0, 0);
     if (!visuals->ScreenSurface) opened.Error += std::string(" video mode: ") + SDL_GetError();
     TTF_Init();
-    visuals->Fonts[ScreenFont] = TTF_OpenFont("data/fonts/Rovire_Screen_Font.font", 38);
-    visuals->Fonts[GameFont] = TTF_OpenFont("data/fonts/Game_Font.font", 33);
+    for (int slot = 0; slot < FontCount; ++slot)
+        visuals->Fonts[slot] = TTF_OpenFont(FontFiles[slot].Path, FontFiles[slot].Points);
     if (gameMedia) opened.SpritesLoaded = visuals->ScreenSurface && visuals->LoadSprites() == 1;
     Mix_OpenAudio(22050, AUDIO_S16LSB, 1, 512);
     if (gameMedia) audio->LoadMusic();
