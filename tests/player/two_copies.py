@@ -47,10 +47,11 @@ def private_var_games():
         P.log("the shared-folder case needs root and mount namespaces (two users, a private "
               "/var/games); skipped")
         sys.exit(P.SKIP)
-    setup = ("set -e; mount --make-rprivate /; t=$(mktemp -d); mount -t tmpfs tmpfs \"$t\"; "
-             "mkdir \"$t/u\" \"$t/w\"; "
-             "mount -t overlay overlay -o lowerdir=/var,upperdir=\"$t/u\",workdir=\"$t/w\" /var; "
-             "mkdir -p /var/games; mount -t tmpfs -o mode=0755 tmpfs /var/games; "
+    # A system that refuses the mounts skips the test rather than touch the real /var/games.
+    setup = ("mount --make-rprivate / && t=$(mktemp -d) && mount -t tmpfs tmpfs \"$t\" && "
+             "mkdir \"$t/u\" \"$t/w\" && "
+             "mount -t overlay overlay -o lowerdir=/var,upperdir=\"$t/u\",workdir=\"$t/w\" /var && "
+             "mkdir -p /var/games && mount -t tmpfs -o mode=0755 tmpfs /var/games || exit 77; "
              "exec \"$@\"")
     env = dict(os.environ, BRIKKA_PRIVATE_VAR_GAMES="1")
     result = subprocess.run(["unshare", "-m", "--", "sh", "-c", setup, "sh", sys.executable,

@@ -17,11 +17,12 @@ if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
 fi
 if [ "${BRIKKA_PRIVATE_VAR_GAMES:-}" != 1 ]; then
     # /var as it is, writes going to a tmpfs; /var/games an empty tmpfs of its own.
+    # A system that refuses the mounts skips the test rather than touch the real /var/games.
     exec env BRIKKA_PRIVATE_VAR_GAMES=1 unshare -m -- sh -c '
-        set -e; mount --make-rprivate /; t=$(mktemp -d); mount -t tmpfs tmpfs "$t"
-        mkdir "$t/u" "$t/w"
-        mount -t overlay overlay -o lowerdir=/var,upperdir="$t/u",workdir="$t/w" /var
-        mkdir -p /var/games; mount -t tmpfs -o mode=0755 tmpfs /var/games
+        mount --make-rprivate / && t=$(mktemp -d) && mount -t tmpfs tmpfs "$t" &&
+        mkdir "$t/u" "$t/w" &&
+        mount -t overlay overlay -o lowerdir=/var,upperdir="$t/u",workdir="$t/w" /var &&
+        mkdir -p /var/games && mount -t tmpfs -o mode=0755 tmpfs /var/games || exit 77
         exec "$@"' sh bash "$0" "$@"
 fi
 
