@@ -50,8 +50,8 @@ void ReadSettings(std::istream& in) {
         long long value = ParseNumber(NextLine(in));
         // Several settings index tables, so a value that is none of the setting's reads as its default.
         if (!SettingValueValid(row, value)) value = row.Default;
-        if (row.EngineField) engine->*row.EngineField = (Uint8)value;
-        if (row.AudioField) audio->*row.AudioField = (Sint32)value;
+        if (row.EngineField) engine->*row.EngineField = static_cast<Uint8>(value);
+        if (row.AudioField) audio->*row.AudioField = static_cast<Sint32>(value);
     }
 }
 
@@ -75,11 +75,11 @@ void ReadHighScores(std::istream& in) {
             long long level = ParseNumber(NextLine(in));
             long long lines = ParseNumber(NextLine(in));
             long long score = ParseNumber(NextLine(in));
-            engine->HighScoreLevels[mode][place] = InRange(level, 0, USHRT_MAX) ? (Uint16)level : DefaultHighScoreLevel(place);
-            engine->HighScoreLines[mode][place] = InRange(lines, 0, USHRT_MAX) ? (Uint16)lines : DefaultHighScoreLines(place);
+            engine->HighScoreLevels[mode][place] = InRange(level, 0, USHRT_MAX) ? static_cast<Uint16>(level) : DefaultHighScoreLevel(place);
+            engine->HighScoreLines[mode][place] = InRange(lines, 0, USHRT_MAX) ? static_cast<Uint16>(lines) : DefaultHighScoreLines(place);
             // Scores are written signed; any value the game can write reads back as it was.
             engine->HighScoreScores[mode][place] =
-                InRange(score, INT_MIN, UINT_MAX) ? (Uint32)score : DefaultHighScoreScore(place);
+                InRange(score, INT_MIN, UINT_MAX) ? static_cast<Uint32>(score) : DefaultHighScoreScore(place);
         }
     }
 }
@@ -96,11 +96,11 @@ void WriteHighScores(std::ostream& out) {
     for (int mode = 0; mode < GameModeCount; ++mode)
         for (int place = 0; place < HighScorePlaces; ++place) {
             const char* name = engine->HighScoreNames[mode][place];
-            out.write(name, (std::streamsize)strnlen(name, HighScoreNameSize));
+            out.write(name, static_cast<std::streamsize>(strnlen(name, HighScoreNameSize)));
             out << '\n'
-                << (unsigned)engine->HighScoreLevels[mode][place] << '\n'
-                << (unsigned)engine->HighScoreLines[mode][place] << '\n'
-                << (Sint32)engine->HighScoreScores[mode][place] << '\n';
+                << static_cast<unsigned>(engine->HighScoreLevels[mode][place]) << '\n'
+                << static_cast<unsigned>(engine->HighScoreLines[mode][place]) << '\n'
+                << static_cast<Sint32>(engine->HighScoreScores[mode][place]) << '\n';
         }
 }
 
