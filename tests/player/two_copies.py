@@ -8,7 +8,8 @@ saved is lost whatever the order they end in:
 - copy A plays a game, names its score "anna", lowers the music volume on the options screen;
 - copy B plays a game, names its score "bert", starts another game and is hung up mid-game
   (SIGHUP, as a closed terminal sends);
-- then A ends with Escape, and last the idle copy I ends with Escape.
+- A ends with Escape after B ("home") or before B's hang-up ("shared"), and last the idle copy I
+  ends with Escape.
 
 Afterwards both named entries are in the table, the music volume is A's, and every copy ended
 with status 0. "home": all three copies share one HOME. "shared": the scores live in the shared
@@ -208,6 +209,15 @@ def test():
         s.press_until("Return", P.is_music_selection, "the music selection")
         s.press("z")
         s.wait_screen(P.is_playing, 15, "copy B's second game")
+
+        def end_a():
+            a.use()
+            s.press("Escape")
+            return s.wait_exit()
+
+        # The two orders: at home B ends before A, in the shared folder A before B.
+        status_a = end_a() if shared else None
+        b.use()
         time.sleep(1)
         b.proc.send_signal(signal.SIGHUP)
         status_b = s.wait_exit()
@@ -221,9 +231,8 @@ def test():
         if shared and os.stat(scores_path).st_uid != PLAYER_2:
             problems.append("copy B did not save the shared table as its own player")
 
-        a.use()
-        s.press("Escape")
-        status_a = s.wait_exit()
+        if not shared:
+            status_a = end_a()
         idle.use()
         s.press("Escape")
         status_idle = s.wait_exit()
