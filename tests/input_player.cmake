@@ -15,7 +15,7 @@ set(BRIKKA_INPUT_PLAYER_TESTS
   # test               script               libraries        time limit (s)
   "presses             presses.py           classic          120"
   "name_capitals       name_capitals.py     classic          150"
-  "quit_flood          quit_flood.py        classic,compat   120"
+  "quit_flood          quit_flood.py        classic,compat   150"
   "focus_keys          focus_keys.py        classic,compat   120")
 foreach(row ${BRIKKA_INPUT_PLAYER_TESTS})
   string(REGEX REPLACE " +" ";" row "${row}")

@@ -350,16 +350,16 @@ class Session:
         subprocess.run(["xdotool", *args], env=self.env, check=True, capture_output=True)
 
     def press(self, key, hold=0.12, after=0.15):
-        """A key pressed and held for a little longer than a frame, as a finger does: the game
-        reads held keys from the keyboard state once per 47 ms frame."""
+        """A key pressed and held for a little longer than a frame, as an unhurried finger does
+        (a shorter tap counts as well: see presses.py)."""
         self.xdo("keydown", key)
         time.sleep(hold)
         self.xdo("keyup", key)
         time.sleep(after)
 
     def press_shifted(self, key):
-        """Shift held well before and after the letter: the game looks at Shift when it takes
-        the letter's event from its queue, which may be a few frames later."""
+        """Shift held well before and after the letter, as a careful typist does (the letter's
+        own event says whether Shift was down: see name_capitals.py for quick typing)."""
         self.xdo("keydown", "Shift_L")
         time.sleep(0.15)
         self.press(key)

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """A quit is never lost to a busy mouse: while the pointer floods the window with about 1000
-motion events a second (xdotool), Escape or the window manager's close is sent, alternately, to
-a fresh game twenty times; each time the frame loop takes the quit within 100 ms of the frame
+motion events a second (xdotool), Escape, the window manager's close or a terminate signal is
+sent, in turn, to a fresh game, ten times each; each time the frame loop takes the quit within 100 ms of the frame
 after it was sent (a frame is 47 ms), and the game ends with status 0. The flip probe
 (tests/player/flip_probe.c) tells which poll took the quit: the frame loop's last before the
 shut-down closes SDL. How long the shut-down then takes (saving the files) is reported.
@@ -12,6 +12,7 @@ shut-down closes SDL. How long the shut-down then takes (saving the files) is re
 """
 
 import random
+import signal
 import statistics
 import subprocess
 import sys
@@ -21,7 +22,8 @@ import player as P
 import xinput as X
 from player import check
 
-ROUNDS = 20
+KINDS = ("Escape", "the close", "a terminate signal")
+ROUNDS = 10 * len(KINDS)
 FRAME_MS = 47
 LIMIT_MS = FRAME_MS + 100
 FLOOD_RATE = 1000
@@ -41,7 +43,7 @@ def test():
     with P.Session("quit_flood") as s:
         _, launcher = s.install(sys.argv[1])
         random.seed(12)
-        times, shut_downs, lost, statuses = [], [], 0, []
+        times, shut_downs, lost, unorderly, statuses = [], [], 0, 0, []
         gap = None
         for round_ in range(ROUNDS):
             probe = X.FlipProbe(sys.argv[1], s.root, f"round-{round_ + 1}")
@@ -55,18 +57,20 @@ def test():
             flood.start()
             # Into the flood, at a different point of the frame each time.
             time.sleep(0.6 + random.random() * 0.3)
-            escape = round_ % 2 == 0
-            if escape:
+            what = KINDS[round_ % len(KINDS)]
+            if what == "Escape":
                 xt = X.XTest(s.env["DISPLAY"])
                 sent = xt.key("Escape", True)
                 xt.key("Escape", False)
                 xt.close()
-            else:
+            elif what == "the close":
                 sent = time.monotonic()
                 subprocess.run(["wmctrl", "-i", "-c", s.window], env=s.env, check=True)
+            else:
+                sent = time.monotonic()
+                game.send_signal(signal.SIGTERM)
             ended = wait_end(game, 5)
             flood.stop()
-            what = "Escape" if escape else "the close"
             if ended is None:
                 lost += 1
                 P.log(f"round {round_ + 1}: {what} lost")
@@ -75,7 +79,11 @@ def test():
                 continue
             statuses.append(game.returncode)
             polls, _, quits = probe.read()
-            check(quits, "the game ended without shutting SDL down")
+            if not quits:
+                unorderly += 1
+                P.log(f"round {round_ + 1}: {what} ended the game without its shut-down, "
+                      f"status {game.returncode}")
+                continue
             # The last poll of the frame loop took the quit (SDL polls once more as it closes).
             taken = max(p for p in polls if p < quits[0])
             times.append(1000 * (taken - sent))
@@ -85,12 +93,13 @@ def test():
                   f"ms more; status {game.returncode}")
         late = [t for t in times if t > LIMIT_MS]
         P.log(f"{len(times) - len(late)} of {ROUNDS} quits taken within {LIMIT_MS} ms; {lost} "
-              f"lost; {len(late)} late" + (f"; taken after {statistics.mean(times):.0f} ms on "
+              f"lost; {unorderly} without the shut-down; {len(late)} late" + (f"; taken after {statistics.mean(times):.0f} ms on "
                                            f"average, at most {max(times):.0f} ms; the shut-down "
                                            f"took {statistics.mean(shut_downs):.0f} ms on "
                                            f"average, at most {max(shut_downs):.0f} ms"
                                            if times else ""))
         check(lost == 0, f"{lost} of {ROUNDS} quits were lost")
+        check(unorderly == 0, f"{unorderly} quits ended the game without its shut-down")
         check(not late, f"{len(late)} quits took longer than {LIMIT_MS} ms: {late}")
         check(all(status == 0 for status in statuses), f"exit statuses {statuses}")
 
