@@ -8,6 +8,7 @@
 #include "bench/bench_program.h"
 #include "engine/brikka_engine.h"
 #include "presentation/present.h"
+#include "presentation/scaler.h"
 #include "presentation/visuals.h"
 #include "presentation/window.h"
 
@@ -70,3 +71,10 @@ static void BM_FadeFrame2x(benchmark::State& state) {
     SDL_FreeSurface(snapshot);
 }
 BENCHMARK(BM_FadeFrame2x)->Unit(benchmark::kMillisecond)->Repetitions(WindowRepetitions)->DisplayAggregatesOnly();
+
+// The scaling alone, without the flip.
+static void BM_Scale1600Only(benchmark::State& state) {
+    if (!WindowOf(state, 1600)) return;
+    for (auto _ : state) ScalePicture(visuals->ScreenSurface, visuals->WindowSurface, visuals->PictureArea);
+}
+BENCHMARK(BM_Scale1600Only)->Unit(benchmark::kMillisecond)->Repetitions(WindowRepetitions)->DisplayAggregatesOnly();

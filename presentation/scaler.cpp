@@ -100,9 +100,53 @@ void BlendRows(const Uint32* upper, const Uint32* lower, Uint32 weight, Uint32* 
     for (; x < n; ++x) out[x] = Blend(upper[x], lower[x], weight);
 }
 
-void SmoothRow(const Uint32* source, const std::vector<Tap>& taps, Uint32* out) {
+#ifdef __SSE2__
+// The weights of each tap as the processor multiplies them: the first pixel's four channels by
+// 256 - weight, the second's by weight. Worked out once per scaling, used for every row.
+struct TapWeight {
+    Sint16 Lanes[8];  // four channels of the first pixel, then four of the second
+};
+void TapWeights(const std::vector<Tap>& taps, std::vector<TapWeight>& weights) {
+    weights.resize(taps.size());
+    for (size_t i = 0; i < taps.size(); ++i)
+        for (int lane = 0; lane < 8; ++lane)
+            weights[i].Lanes[lane] = static_cast<Sint16>(lane < 4 ? 256 - taps[i].Weight : taps[i].Weight);
+}
+
+// One pixel widened: its two source pixels, next to each other, weighed and summed.
+inline __m128i WidenOne(const Uint32* source, int first, const TapWeight& tapWeight) {
+    const __m128i weight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tapWeight.Lanes));
+    const __m128i pair =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + first)), _mm_setzero_si128());
+    const __m128i weighed = _mm_mullo_epi16(pair, weight);
+    return _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8));
+}
+#endif
+
+#ifdef __SSE2__
+typedef std::vector<TapWeight> Weights;
+#else
+struct Weights {};
+void TapWeights(const std::vector<Tap>&, Weights&) {}
+#endif
+
+void SmoothRow(const Uint32* source, const std::vector<Tap>& taps, const Weights& weights, Uint32* out) {
     const size_t n = taps.size();
-    for (size_t i = 0; i < n; ++i) out[i] = Blend(source[taps[i].First], source[taps[i].Second], taps[i].Weight);
+    size_t i = 0;
+#ifdef __SSE2__
+    // Two target pixels at a time wherever both source pixels of each lie inside the row (the
+    // last target pixels take the edge pixel alone and are done one by one below).
+    while (i + 2 <= n && taps[i + 1].Second == taps[i + 1].First + 1) {
+        const __m128i two = _mm_unpacklo_epi64(WidenOne(source, taps[i].First, weights[i]),
+                                               WidenOne(source, taps[i + 1].First, weights[i + 1]));
+        const __m128i packed = _mm_packus_epi16(_mm_srli_epi16(two, 8), _mm_setzero_si128());
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), packed);
+        i += 2;
+    }
+#else
+    (void)weights;
+#endif
+    for (; i < n; ++i) out[i] = Blend(source[taps[i].First], source[taps[i].Second], taps[i].Weight);
 }
 
 }  // namespace
@@ -161,8 +205,10 @@ void ScaleSmooth(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area) {
     if (!Fits(to, area)) return;
     static std::vector<Tap> columns, rows;
     static std::vector<Uint32> upper, lower;
+    static Weights weights;
     SmoothTable(columns, area.w, from->w);
     SmoothTable(rows, area.h, from->h);
+    TapWeights(columns, weights);
     upper.resize(static_cast<size_t>(area.w));
     lower.resize(static_cast<size_t>(area.w));
     // Each source row is widened once, kept while the target rows still fall between it and
@@ -176,12 +222,12 @@ void ScaleSmooth(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area) {
                 upper.swap(lower);
                 std::swap(upperRow, lowerRow);
             } else {
-                SmoothRow(reinterpret_cast<const Uint32*>(Row(from, tap.First)), columns, upper.data());
+                SmoothRow(reinterpret_cast<const Uint32*>(Row(from, tap.First)), columns, weights, upper.data());
                 upperRow = tap.First;
             }
         }
         if (tap.Second != lowerRow) {
-            SmoothRow(reinterpret_cast<const Uint32*>(Row(from, tap.Second)), columns, lower.data());
+            SmoothRow(reinterpret_cast<const Uint32*>(Row(from, tap.Second)), columns, weights, lower.data());
             lowerRow = tap.Second;
         }
         Uint32* out = reinterpret_cast<Uint32*>(Row(to, area.y + y)) + area.x;
