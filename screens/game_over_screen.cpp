@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The handler of the game-over screen: a fixed, frame-counted sequence that takes no input.
+#include <cstdio>
+
 #include "audio/audio.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
+#include "screens/screen_texts.h"
 #include "screens/screens.h"
 
 enum GameOverAction : Uint8 {
@@ -19,35 +22,44 @@ enum GameOverAction : Uint8 {
 struct GameOverStep {
     Uint16 Frame;
     GameOverAction Action;
-    const char* Text;   // ShowText only
+    Uint8 Letters;      // ShowText: how many letters of the words show
     Sint8 Sound;        // -1 for none
 };
 
-// Frames not listed do nothing. The words grow at (105, 300), each over the one before.
-//   frame  action            text         sound
+const ScreenText GameOverWords = {"GAME OVER", GameFont, 255, 255, 255, JustifyLeft, 105, 300};
+
+// Frames not listed do nothing. The words grow in their place, each over the one before.
+//   frame  action            letters  sound
 static const GameOverStep GameOverSteps[] = {
-    {1, ShowWithoutPiece, nullptr, SoundMovePiece},
-    {5, ShowWithPiece, nullptr, SoundMovePiece},
-    {10, ShowWithoutPiece, nullptr, SoundMovePiece},
-    {15, ShowWithPiece, nullptr, SoundMovePiece},
-    {20, ShowWithoutPiece, nullptr, SoundMovePiece},
-    {25, ShowWithPiece, nullptr, SoundMovePiece},
-    {30, ShowWithoutPiece, nullptr, SoundMovePiece},
-    {35, ShowWithPiece, nullptr, SoundMovePiece},
-    {40, ShowWithoutPiece, nullptr, SoundMovePiece},
-    {45, ShowWithPiece, nullptr, SoundMovePiece},
-    {55, ShowText, "G", SoundMovePiece},
-    {60, ShowText, "GA", SoundMovePiece},
-    {65, ShowText, "GAM", SoundMovePiece},
-    {70, ShowText, "GAME", SoundMovePiece},
-    {75, ShowText, "GAME ", SoundMovePiece},
-    {80, ShowText, "GAME O", SoundMovePiece},
-    {85, ShowText, "GAME OV", SoundMovePiece},
-    {90, ShowText, "GAME OVE", SoundMovePiece},
-    {95, ShowText, "GAME OVER", SoundPieceCollision},
-    {100, SoundOnly, nullptr, SoundGameOver},
-    {130, FadeToStaff, nullptr, -1},
+    {1, ShowWithoutPiece, 0, SoundMovePiece},
+    {5, ShowWithPiece, 0, SoundMovePiece},
+    {10, ShowWithoutPiece, 0, SoundMovePiece},
+    {15, ShowWithPiece, 0, SoundMovePiece},
+    {20, ShowWithoutPiece, 0, SoundMovePiece},
+    {25, ShowWithPiece, 0, SoundMovePiece},
+    {30, ShowWithoutPiece, 0, SoundMovePiece},
+    {35, ShowWithPiece, 0, SoundMovePiece},
+    {40, ShowWithoutPiece, 0, SoundMovePiece},
+    {45, ShowWithPiece, 0, SoundMovePiece},
+    {55, ShowText, 1, SoundMovePiece},
+    {60, ShowText, 2, SoundMovePiece},
+    {65, ShowText, 3, SoundMovePiece},
+    {70, ShowText, 4, SoundMovePiece},
+    {75, ShowText, 5, SoundMovePiece},
+    {80, ShowText, 6, SoundMovePiece},
+    {85, ShowText, 7, SoundMovePiece},
+    {90, ShowText, 8, SoundMovePiece},
+    {95, ShowText, 9, SoundPieceCollision},
+    {100, SoundOnly, 0, SoundGameOver},
+    {130, FadeToStaff, 0, -1},
 };
+
+static void DrawWordsUpTo(Uint8 letters) {
+    ScreenText shown = GameOverWords;
+    std::snprintf(visuals->TextBuffer, TextBufferSize, "%.*s", static_cast<int>(letters), GameOverWords.Text);
+    shown.Text = visuals->TextBuffer;
+    DrawScreenText(shown);
+}
 
 // Called once per frame by the frame loop while CurrentScreen is ScreenGameOver.
 void RunGameOverScreen() {
@@ -61,7 +73,7 @@ void RunGameOverScreen() {
             Present();
             break;
         case ShowText:
-            visuals->DrawTextOutlined(GameFont, step.Text, 255, 255, 255, 105, 300, JustifyLeft);
+            DrawWordsUpTo(step.Letters);
             Present();
             break;
         case SoundOnly:

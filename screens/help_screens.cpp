@@ -8,28 +8,29 @@
 #include "presentation/buttons.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
-#include "screens/menu_backdrop.h"
+#include "screens/menu_kit.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 
 struct HelpText {
-    const char* Title;
+    const MenuFrame& Frame;
     const ScreenText* Lines;
     Sint16 LineCount;
     const Sint16* Pages;   // first line of each page
     Sint16 PageCount;
 };
 
-static const HelpText HowToPlayText = {"HOW TO PLAY", HowToPlayLines, HowToPlayLineCount, HowToPlayPages,
+const MenuFrame HowToPlayFrame = {"HOW TO PLAY", 16};
+const MenuFrame HistoryFrame = {"HISTORY", 16};
+
+static const HelpText HowToPlayText = {HowToPlayFrame, HowToPlayLines, HowToPlayLineCount, HowToPlayPages,
                                        HowToPlayPageCount};
-static const HelpText HistoryText = {"HISTORY", HistoryLines, HistoryLineCount, HistoryPages, HistoryPageCount};
+static const HelpText HistoryText = {HistoryFrame, HistoryLines, HistoryLineCount, HistoryPages, HistoryPageCount};
 
 enum { HelpBackSlot = 1, HelpFirstRowY = 56, HelpRowSpacing = 40, HelpBackY = BottomButtonY };
 
 static void DrawHelpScreen(const HelpText& help) {
-    DrawMenuBackdrop();
-    visuals->DrawTextOutlined(GameFont, help.Title, 255, 255, 0, 0, 2, JustifyCenter);
-    visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, 16, JustifyCenter);
+    DrawMenuFrame(help.Frame);
     if (game->MenuCursor == HelpBackSlot) DrawBottomButtonMarks();
     // A page ends early only at the end of the text.
     for (int r = 0; r < HelpRowsPerPage; ++r) {
@@ -54,8 +55,7 @@ static void RunHelpScreen(const HelpText& help) {
         if (direction == DirectionUp && game->HelpPage > 0) --game->HelpPage;
         if (direction == DirectionDown && game->HelpPage < help.PageCount - 1) ++game->HelpPage;
         if (game->HelpPage >= 0 && game->HelpPage < help.PageCount) game->HelpFirstLine = help.Pages[game->HelpPage];
-        game->ScreenDrawn = 0;
-        audio->PlaySound(SoundPieceDrop);
+        AcknowledgeMenuAction();
     }
 
     if (buttons->ProcessButton(ButtonBack) == 1) {

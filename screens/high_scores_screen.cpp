@@ -9,19 +9,37 @@
 #include "presentation/buttons.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
-#include "screens/menu_backdrop.h"
-#include "screens/score_screen_texts.h"
+#include "screens/menu_kit.h"
+#include "screens/screen_texts.h"
 #include "screens/screens.h"
 
 #include <cstdio>
 
-static const char* const PlaceLabels[HighScorePlaces] = {"1.", "2.", "3.", "4.", "5."};
+static const char* const PlaceLabels[] = {"1.", "2.", "3.", "4.", "5."};
+static_assert(sizeof PlaceLabels / sizeof *PlaceLabels == HighScorePlaces, "one label per place");
+
+const MenuFrame HighScoresFrame = {"HIGH SCORES", 10};
+
+// clang-format off
+// text     font      red  green blue justify      x    y
+const ScreenText HighScoreHeadings[] = {
+    {"Name",  GameFont, 255, 255, 0,   JustifyLeft, 40,  120},  // ColumnName
+    {"Level", GameFont, 255, 255, 0,   JustifyLeft, 270, 120},  // ColumnLevel
+    {"Lines", GameFont, 255, 255, 0,   JustifyLeft, 370, 120},  // ColumnLines
+    {"Score", GameFont, 255, 255, 0,   JustifyLeft, 470, 120},  // ColumnScore
+};
+// clang-format on
+static_assert(sizeof HighScoreHeadings / sizeof *HighScoreHeadings == HighScoreColumnCount, "one heading per column");
+
+const char WonLevelText[] = "WON!";
 
 enum {
     BlinkPeriodLast = 20,  // the timer runs 0..20: 21 frames, about a second
     BlinkRedFrom = 11,     // frames 11..20 show the last game's row in red
     ModeBandTop = 50,
     ModeBandBottom = 114,
+    HighScoresRowCount = 2,  // the mode title (paging) and Back
+    PlaceLabelX = 5,
     NameColumnEnd = 264,  // a name stops here, clear of the level's outline (from x 267)
 };
 
@@ -33,7 +51,7 @@ static void DrawName(const char* name, Sint16 y, Uint8 red, Uint8 green, Uint8 b
     SDL_GetClipRect(screen, &before);
     SDL_Rect column = {0, 0, NameColumnEnd, static_cast<Uint16>(screen->h)};
     SDL_SetClipRect(screen, &column);
-    visuals->DrawTextOutlined(GameFont, name, red, green, blue, 40, y, JustifyLeft);
+    visuals->DrawTextOutlined(GameFont, name, red, green, blue, HighScoreHeadings[ColumnName].X, y, JustifyLeft);
     SDL_SetClipRect(screen, &before);
 }
 
@@ -45,28 +63,24 @@ static void DrawNumber(Uint32 value, Sint16 x, Sint16 y, Uint8 red, Uint8 green,
 
 static void DrawTableRow(Uint8 mode, int place, Uint8 red, Uint8 green, Uint8 blue) {
     Sint16 y = static_cast<Sint16>(170 + 80 * place);
-    visuals->DrawTextOutlined(GameFont, PlaceLabels[place], red, green, blue, 5, y, JustifyLeft);
+    const Sint16 levelX = HighScoreHeadings[ColumnLevel].X;
+    visuals->DrawTextOutlined(GameFont, PlaceLabels[place], red, green, blue, PlaceLabelX, y, JustifyLeft);
     DrawName(engine->HighScoreNames[mode][place], y, red, green, blue);
     const Uint8 winLevel = GameModeFor(mode).WinLevel;
     if (winLevel && engine->HighScoreLevels[mode][place] == winLevel)
-        visuals->DrawTextOutlined(GameFont, "WON!", red, green, blue, 270, y, JustifyLeft);
+        visuals->DrawTextOutlined(GameFont, WonLevelText, red, green, blue, levelX, y, JustifyLeft);
     else
-        DrawNumber(engine->HighScoreLevels[mode][place], 270, y, red, green, blue);
-    DrawNumber(engine->HighScoreLines[mode][place], 370, y, red, green, blue);
-    DrawNumber(engine->HighScoreScores[mode][place], 470, y, red, green, blue);
+        DrawNumber(engine->HighScoreLevels[mode][place], levelX, y, red, green, blue);
+    DrawNumber(engine->HighScoreLines[mode][place], HighScoreHeadings[ColumnLines].X, y, red, green, blue);
+    DrawNumber(engine->HighScoreScores[mode][place], HighScoreHeadings[ColumnScore].X, y, red, green, blue);
 }
 
 static void DrawHighScoresScreen() {
     Uint8 mode = engine->GameMode;
-    DrawMenuBackdrop();
-    visuals->DrawTextOutlined(GameFont, "HIGH SCORES", 255, 255, 0, 0, 2, JustifyCenter);
-    visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, 10, JustifyCenter);
+    DrawMenuFrame(HighScoresFrame);
     if (mode < GameModeCount) {
         visuals->DrawTextOutlined(GameFont, GameModes[mode].TableTitle, 255, 255, 0, 0, 60, JustifyCenter);
-        visuals->DrawTextOutlined(GameFont, "Name", 255, 255, 0, 40, 120, JustifyLeft);
-        visuals->DrawTextOutlined(GameFont, "Level", 255, 255, 0, 270, 120, JustifyLeft);
-        visuals->DrawTextOutlined(GameFont, "Lines", 255, 255, 0, 370, 120, JustifyLeft);
-        visuals->DrawTextOutlined(GameFont, "Score", 255, 255, 0, 470, 120, JustifyLeft);
+        for (int column = 0; column < HighScoreColumnCount; ++column) DrawScreenText(HighScoreHeadings[column]);
         for (int place = 0; place < HighScorePlaces; ++place) DrawTableRow(mode, place, 255, 255, 0);
 
         // The last game's row, found by its results; only the best matching row blinks.
@@ -109,11 +123,11 @@ void RunHighScoresScreen() {
     bool acted = false;
     switch (control->Direction[SlotAny]) {
     case DirectionUp:
-        game->MenuCursor = game->MenuCursor != 0 ? static_cast<Uint8>(game->MenuCursor - 1) : 1;
+        game->MenuCursor = WrapStep(game->MenuCursor, HighScoresRowCount, false);
         acted = true;
         break;
     case DirectionDown:
-        game->MenuCursor = game->MenuCursor == 0 ? 1 : 0;
+        game->MenuCursor = WrapStep(game->MenuCursor, HighScoresRowCount, true);
         acted = true;
         break;
     case DirectionLeft:
@@ -123,18 +137,14 @@ void RunHighScoresScreen() {
         if (game->MenuCursor == 0) { StepGameMode(+1); acted = true; }
         break;
     }
-    if (acted) {
-        game->ScreenDrawn = 0;
-        audio->PlaySound(SoundPieceDrop);
-    }
+    if (acted) AcknowledgeMenuAction();
 
     // A click on either half of the mode title's band pages back or forward; x 320 is neither.
     if (control->Button1[SlotMouse] == 1 && control->MouseY >= ModeBandTop && control->MouseY <= ModeBandBottom &&
         control->MouseX != 320) {
         game->MenuCursor = 0;
         StepGameMode(control->MouseX <= 319 ? -1 : +1);
-        game->ScreenDrawn = 0;
-        audio->PlaySound(SoundPieceDrop);
+        AcknowledgeMenuAction();
     }
 
     if (buttons->ProcessButton(ButtonBack) == 1) {

@@ -13,7 +13,7 @@ static constexpr ScreenText Centred(const char* text, Uint8 red, Uint8 green, Ui
     return {text, ScreenFont, red, green, blue, JustifyCenter, 0, 0};
 }
 
-const ScreenText HistoryLines[HistoryLineCount] = {
+const ScreenText HistoryLines[] = {
     {"Message from BrikkaStravok100%  creator:", GameFont, 255, 255, 0, JustifyLeft, 10, 0},  // 0
     Body("Hello, I am Orvelle, and I make small"),
     Body("free puzzle games in my spare time."),
@@ -74,6 +74,8 @@ const ScreenText HistoryLines[HistoryLineCount] = {
     Centred("Send your ideas and scores to:", 0, 255, 0),   // 57
     {MakerEmailAddress, GameFont, 0, 255, 0, JustifyCenter, 0, 0},  // 58
 };
+static_assert(sizeof HistoryLines / sizeof *HistoryLines == HistoryLineCount, "one row per history line");
 
 // first line of pages 0, 1, 2, ...; pages 7 and 8 overlap so the summary and title show together
-const Sint16 HistoryPages[HistoryPageCount] = {0, 4, 9, 14, 20, 27, 32, 38, 40, 47, 52};
+const Sint16 HistoryPages[] = {0, 4, 9, 14, 20, 27, 32, 38, 40, 47, 52};
+static_assert(sizeof HistoryPages / sizeof *HistoryPages == HistoryPageCount, "one start per history page");

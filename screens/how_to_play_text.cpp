@@ -7,7 +7,7 @@
 static constexpr ScreenText Line(const char* text) { return {text, GameFont, 255, 255, 255, JustifyLeft, 10, 0}; }
 static constexpr ScreenText Heading(const char* text) { return {text, GameFont, 255, 255, 0, JustifyLeft, 10, 0}; }
 
-const ScreenText HowToPlayLines[HowToPlayLineCount] = {
+const ScreenText HowToPlayLines[] = {
     Heading("Object of the game:"),                       // 0
     Line("Obtain the highest possible score"),
     Line("before the game is over."),
@@ -100,6 +100,8 @@ const ScreenText HowToPlayLines[HowToPlayLineCount] = {
     Line(""),
     {"Build: 5.0.02 | Date: 09-28-08", GameFont, 180, 180, 180, JustifyCenter, 0, 0},  // 90: build stamp
 };
+static_assert(sizeof HowToPlayLines / sizeof *HowToPlayLines == HowToPlayLineCount, "one row per how-to-play line");
 
 // first line of pages 0, 1, 2, ...
-const Sint16 HowToPlayPages[HowToPlayPageCount] = {0, 4, 11, 15, 19, 25, 30, 36, 41, 46, 53, 60, 64, 68, 71, 80};
+const Sint16 HowToPlayPages[] = {0, 4, 11, 15, 19, 25, 30, 36, 41, 46, 53, 60, 64, 68, 71, 80};
+static_assert(sizeof HowToPlayPages / sizeof *HowToPlayPages == HowToPlayPageCount, "one start per how-to-play page");

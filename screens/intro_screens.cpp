@@ -19,7 +19,7 @@ enum {
 
 
 // text                                  font        red  green blue  justify        x    y
-const ScreenText FirstMessageTexts[FirstMessageTextCount] = {
+const ScreenText FirstMessageTexts[] = {
     {"Thank you for playing:",               GameFont,   160, 160, 160, JustifyCenter, 0,   5},
     {"TM",                                   GameFont,   255, 255, 0,   JustifyLeft,   307, 43},
     {"BrikkaStravok 100%",                   GameFont,   255, 255, 0,   JustifyLeft,   46,  55},
@@ -39,6 +39,7 @@ const ScreenText FirstMessageTexts[FirstMessageTextCount] = {
     {ThinRule,                               GameFont,   255, 255, 255, JustifyCenter, 0,   550},
     {"Hit [SPACEBAR] to continue...",        GameFont,   160, 160, 160, JustifyCenter, 0,   590},
 };
+static_assert(sizeof FirstMessageTexts / sizeof *FirstMessageTexts == FirstMessageTextCount, "one row per first-message text");
 
 const ScreenText SdlLogoAddressText = {SdlWebAddress, GameFont, 255, 255, 255, JustifyCenter, 0, 500};
 const ScreenText MakerLogoAddressText = {MakerWebAddress, GameFont, 255, 255, 0, JustifyCenter, 0, 560};

@@ -7,7 +7,7 @@
 #include "input/control.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
-#include "screens/menu_backdrop.h"
+#include "screens/menu_kit.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 #include "screens/title_screen.h"
@@ -35,7 +35,7 @@ static_assert(sizeof TrackLabels / sizeof *TrackLabels == InGameTrackCount, "one
 static_assert(FirstInGameMusic + InGameTrackCount - 1 == MusicInGame10, "track t plays music t + 2");
 
 // text                                   font      red  green blue  justify        x  y
-const ScreenText MusicPanelTexts[MusicPanelTextCount] = {
+const ScreenText MusicPanelTexts[] = {
     {ThinRule,                              GameFont, 255, 255, 255, JustifyCenter, 0, 210},
     {"SELECT IN GAME MUSIC:",               GameFont, 255, 255, 0,   JustifyCenter, 0, 270},
     {"Press [LEFT] and [RIGHT] to change",  GameFont, 230, 230, 230, JustifyCenter, 0, 330},
@@ -44,6 +44,7 @@ const ScreenText MusicPanelTexts[MusicPanelTextCount] = {
     {"Press [Z] or [X] to START!",          GameFont, 230, 230, 230, JustifyCenter, 0, 450},
     {ThinRule,                              GameFont, 255, 255, 255, JustifyCenter, 0, 480},
 };
+static_assert(sizeof MusicPanelTexts / sizeof *MusicPanelTexts == MusicPanelTextCount, "one row per panel text");
 
 static void DrawMusicSelectionScreen() {
     // Every change of track redraws, so this restarts the preview with the new track.
@@ -67,10 +68,7 @@ void RunMusicSelectionScreen() {
 
     Uint8 direction = control->Direction[SlotAny];
     if (direction == DirectionLeft || direction == DirectionRight) {
-        if (direction == DirectionLeft)
-            audio->InGameTrack = audio->InGameTrack == 0 ? InGameTrackCount - 1 : audio->InGameTrack - 1;
-        else
-            audio->InGameTrack = audio->InGameTrack >= InGameTrackCount - 1 ? 0 : audio->InGameTrack + 1;
+        audio->InGameTrack = WrapStep(audio->InGameTrack, InGameTrackCount, direction == DirectionRight);
         game->ScreenDrawn = 0;
         Hold(TrackChangePauseMs);  // no click: the new track is the feedback
     }

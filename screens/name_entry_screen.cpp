@@ -9,8 +9,8 @@
 #include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "saves/save_files.h"
-#include "screens/menu_backdrop.h"
-#include "screens/score_screen_texts.h"
+#include "screens/menu_kit.h"
+#include "screens/screen_texts.h"
 #include "screens/screens.h"
 
 enum {
@@ -20,9 +20,7 @@ enum {
 };
 
 // text                                      font      red  green blue  justify        x  y
-const ScreenText NameEntryTexts[NameEntryTextCount] = {
-    {"HIGH SCORES",                          GameFont, 255, 255, 0,    JustifyCenter, 0, 2},
-    {MenuRule,                               GameFont, 255, 255, 0,    JustifyCenter, 0, 10},
+const ScreenText NameEntryTexts[] = {
     {"Congratulations...",                   GameFont, 255, 255, 0,    JustifyCenter, 0, 90},
     {"You achieved a new high score!",       GameFont, 255, 255, 0,    JustifyCenter, 0, 140},
     {"Enter your name using the keyboard:",  GameFont, 255, 255, 0,    JustifyCenter, 0, 230},
@@ -30,6 +28,7 @@ const ScreenText NameEntryTexts[NameEntryTextCount] = {
     {"Press [Enter] key when done.",         GameFont, 255, 255, 0,    JustifyCenter, 0, 510},
     {MenuRule,                               GameFont, 255, 255, 0,    JustifyCenter, 0, 555},
 };
+static_assert(sizeof NameEntryTexts / sizeof *NameEntryTexts == NameEntryTextCount, "one row per name-entry text");
 
 // The entry being named, or null if the game took no place (this screen is then never entered).
 static char* NameBeingEntered() {
@@ -38,7 +37,7 @@ static char* NameBeingEntered() {
 }
 
 static void DrawNameEntryScreen() {
-    DrawMenuBackdrop();
+    DrawMenuFrame(HighScoresFrame);
     for (const ScreenText& text : NameEntryTexts) DrawScreenText(text);
     if (const char* name = NameBeingEntered())
         visuals->DrawTextOutlined(GameFont, name, 255, 255, 0, 0, 330, JustifyCenter);
@@ -49,8 +48,7 @@ static void DrawNameEntryScreen() {
 }
 
 static void AcceptKey() {
-    game->ScreenDrawn = 0;
-    audio->PlaySound(SoundPieceDrop);
+    AcknowledgeMenuAction();
     Hold(KeyPauseMs);
 }
 

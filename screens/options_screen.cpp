@@ -13,10 +13,12 @@
 #include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "saves/save_files.h"
-#include "screens/menu_backdrop.h"
+#include "screens/menu_kit.h"
 #include "screens/screens.h"
 
 #include <cstdio>
+
+const MenuFrame OptionsFrame = {"OPTIONS", 10};
 
 // clang-format off
 // setting                   x   y
@@ -71,9 +73,7 @@ static const char* ValueText(const SettingRow& setting) {
 }
 
 static void DrawOptionsScreen() {
-    DrawMenuBackdrop();
-    DrawYellow("OPTIONS", 0, 2, JustifyCenter);
-    DrawRule(10);
+    DrawMenuFrame(OptionsFrame);
 
     for (Uint8 r = 0; r < OptionsRowBack; ++r) {
         const OptionsRow& row = OptionsRows[r];
@@ -114,19 +114,13 @@ static void StepSetting(Uint8 rowId, bool increase) {
     if (setting.ApplyAudio) (audio->*setting.ApplyAudio)();
 }
 
-// Every action clicks and redraws, also when it changed nothing.
-static void Acknowledge() {
-    audio->PlaySound(SoundPieceDrop);
-    game->ScreenDrawn = 0;
-}
-
 static void HandleDirection() {
     switch (control->Direction[SlotAny]) {
     case DirectionUp:
-        game->MenuCursor = game->MenuCursor == 0 ? OptionsRowBack : game->MenuCursor - 1;
+        game->MenuCursor = WrapStep(game->MenuCursor, OptionsRowCount, false);
         break;
     case DirectionDown:
-        game->MenuCursor = game->MenuCursor >= OptionsRowBack ? 0 : game->MenuCursor + 1;
+        game->MenuCursor = WrapStep(game->MenuCursor, OptionsRowCount, true);
         break;
     case DirectionLeft:
         StepSetting(game->MenuCursor, false);
@@ -137,7 +131,7 @@ static void HandleDirection() {
     default:
         return;
     }
-    Acknowledge();
+    AcknowledgeMenuAction();
 }
 
 static void HandleClick() {
@@ -152,7 +146,7 @@ static void HandleClick() {
             break;
         }
     }
-    Acknowledge();
+    AcknowledgeMenuAction();
 }
 
 void RunOptionsScreen() {

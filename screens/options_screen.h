@@ -7,6 +7,7 @@
 
 #include "core/settings.h"
 #include "engine/brikka_engine.h"
+#include "screens/menu_kit.h"
 
 enum OptionsRowId : Uint8 {
     OptionsRowGameMode,       // 0
@@ -31,6 +32,7 @@ struct OptionsRow {
 };
 
 extern const OptionsRow OptionsRows[];  // OptionsRowCount rows
+extern const MenuFrame OptionsFrame;
 
 // Mouse rows: a left click in the band selects the row; the left half steps down, the right up.
 struct OptionsClickZone {

@@ -14,6 +14,8 @@
 #include "input/control.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
+#include "screens/menu_kit.h"
+#include "screens/screen_texts.h"
 #include "screens/screens.h"
 
 enum {
@@ -22,10 +24,8 @@ enum {
     PauseKeyMs = 500  // also keeps a held Space from toggling the pause every frame
 };
 
-enum PauseTextId : Uint8 { PauseTitle, PauseHint, PauseTextCount };
-
 // text                      font      colour         justify      x    y
-static const ScreenText PauseTexts[] = {
+const ScreenText PauseTexts[] = {
     {"GAME PAUSED", GameFont, 255, 255, 255, JustifyLeft, 80, 280},             // PauseTitle
     {"Press [SPACE] To Play", GameFont, 255, 255, 255, JustifyLeft, 30, 320},   // PauseHint
 };
@@ -147,7 +147,7 @@ void RunPlayingScreen() {
         e.WinKeyUsed = 1;
         break;
     case 'p':
-        audio->InGameTrack = audio->InGameTrack >= InGameTrackCount - 1 ? 0 : audio->InGameTrack + 1;
+        audio->InGameTrack = WrapStep(audio->InGameTrack, InGameTrackCount, true);
         audio->PlayMusic(static_cast<Uint8>(MusicBrikka + audio->InGameTrack), -1);
         audio->PlaySound(SoundLevelUp);
         Hold(TrackKeyMs);

@@ -10,13 +10,13 @@
 #include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "screens/maker_texts.h"
-#include "screens/score_screen_texts.h"
+#include "screens/screen_texts.h"
 #include "screens/screens.h"
 
 #include <cstring>
 
 // text                                               font      red  green blue  justify        x  y (unused)
-const ScreenText StaffLines[StaffLineCount] = {
+const ScreenText StaffLines[] = {
     {"BrikkaStravok 100% Version 5.9 Remix",           GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 0
     {"STAFF:",                                         GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 1
     {"Original Stakkor\xAE Concept:",                  GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 2
@@ -51,6 +51,7 @@ const ScreenText StaffLines[StaffLineCount] = {
     {"Thanks for playing...",                          GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 31
     {"",                                               GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 32: depends on how the game was won
 };
+static_assert(sizeof StaffLines / sizeof *StaffLines == StaffLineCount, "one row per staff line");
 
 const char WinnerClosingLine[] = "A true Stravok master!";
 const char CheatClosingLine[] = "Now win without cheating!";

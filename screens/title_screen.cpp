@@ -12,20 +12,21 @@
 #include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "screens/maker_texts.h"
-#include "screens/menu_backdrop.h"
+#include "screens/menu_kit.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 
 #include <cstdio>
 
 // text               font      red  green blue  justify        x  y
-const ScreenText TitleTexts[TitleTextCount] = {
+const ScreenText TitleTexts[] = {
     {"TM",              GameFont, 255, 255, 255, JustifyRight,  4, 8},    // beside the logo
     {"5.9 Remix",       GameFont, 255, 255, 0,   JustifyRight,  4, 184},  // under the 100% logo
     {TitleNoticeLine,   GameFont, 255, 255, 255, JustifyCenter, 0, 522},  // footer
     {MakerWebAddress,   GameFont, 255, 255, 0,   JustifyCenter, 0, 560},  // footer
     {TitleConceptLine,  GameFont, 255, 255, 255, JustifyCenter, 0, 599},  // footer
 };
+static_assert(sizeof TitleTexts / sizeof *TitleTexts == TitleTextCount, "one row per title text");
 enum { TitleFooterFirst = 2 };
 
 // What completing each button's press leads to. Exit quits where it stands, without a fade.
@@ -108,12 +109,8 @@ void RunTitleScreen() {
     }
 
     if (control->Direction[SlotAny] == DirectionUp || control->Direction[SlotAny] == DirectionDown) {
-        if (control->Direction[SlotAny] == DirectionUp)
-            game->MenuCursor = game->MenuCursor == 0 ? TitleButtonCount - 1 : game->MenuCursor - 1;
-        else
-            game->MenuCursor = game->MenuCursor >= TitleButtonCount - 1 ? 0 : game->MenuCursor + 1;
-        game->ScreenDrawn = 0;
-        audio->PlaySound(SoundPieceDrop);
+        game->MenuCursor = WrapStep(game->MenuCursor, TitleButtonCount, control->Direction[SlotAny] == DirectionDown);
+        AcknowledgeMenuAction();
     }
 
     // Fixed order: an earlier button's press wins, and one press animates at a time.

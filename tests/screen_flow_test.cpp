@@ -20,7 +20,7 @@
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/visuals.h"
-#include "screens/score_screen_texts.h"
+#include "screens/screen_texts.h"
 #include "tests/support/fake_devices.h"
 #include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"

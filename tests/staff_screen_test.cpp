@@ -16,7 +16,7 @@
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/visuals.h"
-#include "screens/score_screen_texts.h"
+#include "screens/screen_texts.h"
 #include "screens/screens.h"
 #include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"

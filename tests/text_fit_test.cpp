@@ -23,7 +23,6 @@
 #include "engine/panel_texts.h"
 #include "presentation/visuals.h"
 #include "screens/options_screen.h"
-#include "screens/score_screen_texts.h"
 #include "screens/screen_texts.h"
 
 #include <deque>
@@ -62,30 +61,18 @@ static const FitText kTexts[] = {
     LEFT("=>", GameFont, 150, 230),
     RIGHT("<=", GameFont, 150, 480),
 
-    // --- Options screen ---
-    CENTRE("OPTIONS", GameFont, 2),
-    CENTRE("__________________________________", GameFont, 10),
+    // --- Options screen (the frame comes from its table) ---
     CENTRE("__________________________________", GameFont, 555),
     LEFT("=>", GameFont, 150, 596),
     RIGHT("<=", GameFont, 150, 596),
 
-    // --- Pause and game over ---
-    LEFT("GAME PAUSED", GameFont, 80, 280),
-    LEFT("Press [SPACE] To Play", GameFont, 30, 320),
-    LEFT("GAME OVER", GameFont, 105, 300),
-
-    // --- High-score tables ---
-    CENTRE("HIGH SCORES", GameFont, 2),
+    // --- High-score tables (the frame, headings and "WON!" come from their tables) ---
     LEFT("5.", GameFont, 5, 490),
     LEFT("2147483647", GameFont, 470, 490),  // widest score in the last column
 
     // --- Name entry ---
     CENTRE("WWWWWWWWWW", GameFont, 330),  // widest name
 
-    // --- How-to-play and history frames (their paged lines come from the screens' tables) ---
-    CENTRE("HOW TO PLAY", GameFont, 2),
-    CENTRE("HISTORY", GameFont, 2),
-    CENTRE("__________________________________", GameFont, 16),
 };
 
 // A line of a paged text screen: rows are 40 px apart from y 56, 13 to a page, and left-justified
@@ -276,11 +263,20 @@ static std::vector<const char*> OptionsValueTexts(const OptionsRow& row) {
 
 static std::vector<FitText> ScreenTableTexts() {
     std::vector<FitText> texts;
-    for (const ScreenText& t : FirstMessageTexts) texts.push_back(FromTable(t));
+    for (int i = 0; i < FirstMessageTextCount; ++i) texts.push_back(FromTable(FirstMessageTexts[i]));
     texts.push_back(FromTable(SdlLogoAddressText));
     texts.push_back(FromTable(MakerLogoAddressText));
-    for (const ScreenText& t : TitleTexts) texts.push_back(FromTable(t));
-    for (const ScreenText& t : MusicPanelTexts) texts.push_back(FromTable(t));
+    for (int i = 0; i < TitleTextCount; ++i) texts.push_back(FromTable(TitleTexts[i]));
+    for (int i = 0; i < MusicPanelTextCount; ++i) texts.push_back(FromTable(MusicPanelTexts[i]));
+    // The menu frames: each title, and the rule under it.
+    for (const MenuFrame* frame : {&OptionsFrame, &HighScoresFrame, &HowToPlayFrame, &HistoryFrame}) {
+        texts.push_back(FitText{frame->Title, GameFont, 0, JustifyCenter, MenuTitleY});
+        texts.push_back(FitText{MenuRule, GameFont, 0, JustifyCenter, frame->RuleY});
+    }
+    for (int i = 0; i < PauseTextCount; ++i) texts.push_back(FromTable(PauseTexts[i]));
+    texts.push_back(FromTable(GameOverWords));
+    for (int i = 0; i < HighScoreColumnCount; ++i) texts.push_back(FromTable(HighScoreHeadings[i]));
+    texts.push_back(FitText{WonLevelText, GameFont, HighScoreHeadings[ColumnLevel].X, JustifyLeft, 490});
     for (int track = 0; track < InGameTrackCount; ++track)
         texts.push_back(FitText{TrackLabels[track], GameFont, 0, JustifyCenter, 390});
     for (int r = 0; r < OptionsRowBack; ++r) {
@@ -561,11 +557,11 @@ TEST_F(TextFit, OptionsLabelsAndValuesDoNotTouch) {
 // height), every character with a glyph, and each mode title clear of the marks either side.
 TEST_F(TextFit, ScoreScreenTablesFitTheWindow) {
     std::vector<FitText> texts;
-    for (const ScreenText& line : StaffLines)
-        if (line.Text[0]) texts.push_back(FitText{line.Text, line.Font, line.X, line.Justify, Scrolls});
+    for (int i = 0; i < StaffLineCount; ++i)
+        if (const ScreenText& line = StaffLines[i]; line.Text[0]) texts.push_back(FitText{line.Text, line.Font, line.X, line.Justify, Scrolls});
     for (const char* closing : {WinnerClosingLine, CheatClosingLine})
         texts.push_back(FitText{closing, GameFont, 0, JustifyCenter, Scrolls});
-    for (const ScreenText& t : NameEntryTexts) texts.push_back(FitText{t.Text, t.Font, t.X, t.Justify, t.Y});
+    for (int i = 0; i < NameEntryTextCount; ++i) texts.push_back(FromTable(NameEntryTexts[i]));
     for (int mode = 0; mode < GameModeCount; ++mode) {
         ASSERT_NE(GameModes[mode].TableTitle, nullptr) << "mode " << mode;
         texts.push_back(FitText{GameModes[mode].TableTitle, GameFont, 0, JustifyCenter, 60});

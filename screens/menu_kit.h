@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
-// What the menu and information screens share: the backdrop they start their picture with, the
-// rule, the marks beside the highlighted row, and the way out to the next screen.
+// What the menu and information screens share: the backdrop and the title-and-rule frame they
+// start their picture with, the marks beside the highlighted row, the cursor's round trip, the
+// click-and-redraw of every action, and the way out to the next screen.
 #pragma once
 
 #include <SDL.h>
@@ -15,6 +16,25 @@ void DrawMenuBackdrop();
 
 // The rule drawn under titles and above bottom buttons.
 extern const char* const MenuRule;  // 34 underscores
+
+// A menu screen's frame: its yellow title centred at the top, and the rule below it at RuleY.
+struct MenuFrame {
+    const char* Title;
+    Sint16 RuleY;
+};
+enum { MenuTitleY = 2 };
+// The backdrop, then the frame's title and rule. Composes only.
+void DrawMenuFrame(const MenuFrame& frame);
+
+// One step round a ring of count values: forward from the last (or beyond) to 0, back from 0 to
+// the last.
+inline Uint8 WrapStep(Uint8 value, Uint8 count, bool forward) {
+    if (forward) return value >= count - 1 ? Uint8(0) : static_cast<Uint8>(value + 1);
+    return value == 0 ? static_cast<Uint8>(count - 1) : static_cast<Uint8>(value - 1);
+}
+
+// Every menu action clicks and redraws the screen, also when it changed nothing.
+void AcknowledgeMenuAction();
 
 // "=>" and "<=" in yellow, 150 in from the left and right edges, pointing in at the highlighted
 // button whose row starts at y.

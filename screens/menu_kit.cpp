@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
-#include "screens/menu_backdrop.h"
+// The menu kit (menu_kit.h).
+#include "screens/menu_kit.h"
 
 #include "audio/audio.h"
 #include "core/game.h"
@@ -19,6 +20,17 @@ void DrawMenuBackdrop() {
         SDL_BlitSurface(visuals->MenuBackground, nullptr, visuals->ScreenSurface, nullptr);
     else
         visuals->ClearScreen(0, 0, 0);
+}
+
+void DrawMenuFrame(const MenuFrame& frame) {
+    DrawMenuBackdrop();
+    visuals->DrawTextOutlined(GameFont, frame.Title, 255, 255, 0, 0, MenuTitleY, JustifyCenter);
+    visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, frame.RuleY, JustifyCenter);
+}
+
+void AcknowledgeMenuAction() {
+    audio->PlaySound(SoundPieceDrop);
+    game->ScreenDrawn = 0;
 }
 
 void DrawButtonMarks(Sint16 y) {
