@@ -118,6 +118,7 @@ int StartUp() {
     }
 
     if (visuals->LoadSprites() == -1) {
+        // No line end, as these two messages have always been written: the program ends next.
         fprintf(stderr, "Could not load visuals");
         return -1;
     }

@@ -40,8 +40,9 @@ enum PressingUpId : Uint8 { PressingUpOff = 0, PressingUpDrop = 1, PressingUpRot
 enum PieceId : Uint8 { PieceNone, PieceS, PieceZ, PieceT, PieceL, PieceJ, PieceO, PieceI };
 
 // Screen position of a playfield cell: the well's top row hangs 15 pixels above the window.
-inline Sint16 CellScreenX(int column) { return static_cast<Sint16>(32 * column - 17); }
-inline Sint16 CellScreenY(int row) { return static_cast<Sint16>(32 * row - 15); }
+enum { CellSize = 32 };  // pixels per cell and per box, both ways
+inline Sint16 CellScreenX(int column) { return static_cast<Sint16>(CellSize * column - 17); }
+inline Sint16 CellScreenY(int row) { return static_cast<Sint16>(CellSize * row - 15); }
 
 // A panel label and its number, blinked eight times black then white, each half presented and
 // held 100 ms (1.6 s in all): the new best score and the level-up.
@@ -139,5 +140,14 @@ public:
 
 extern Brikka_EnginE* engine;
 
+// Where each staff-roll line starts (StaffLineCount rows): every new game puts them there, and
+// the staff screen knows its first frame by line 0 still being at its start.
+extern const Sint32 StaffLineStartY[];
+
 // Gives table `mode` of e its five default entries.
 void SetDefaultHighScoreTable(Brikka_EnginE& e, int mode);
+
+// Records the finished game (GameMode, Score, Lines, Level) in its mode's table with an empty
+// name, an equal score above the older entry, and sets NewHighScorePlace (PlaceNone when it
+// takes no place); the staff screen calls it once the roll is over.
+void PlaceNewHighScore();

@@ -19,7 +19,7 @@ void Brikka_EnginE::RunGravityStep(bool downHeld) {
 // not held, so only the player's own drop scores.
 static void StepDown(Brikka_EnginE& e) {
     ++e.PieceY;
-    e.PieceScreenY += 32;
+    e.PieceScreenY += CellSize;
     ++e.DropBonus;
 }
 

@@ -16,7 +16,7 @@ void Brikka_EnginE::MovePieceLeft() {
     if (MoveRepeat > -MoveRepeatLimit) --MoveRepeat;
     if (!MoveFrame(-MoveRepeat) || CheckCollisionLeft()) return;
     --PieceX;
-    PieceScreenX -= 32;
+    PieceScreenX -= CellSize;
     audio->PlaySound(SoundMovePiece);
     RedrawNeeded = 1;
 }
@@ -25,7 +25,7 @@ void Brikka_EnginE::MovePieceRight() {
     if (MoveRepeat < MoveRepeatLimit) ++MoveRepeat;
     if (!MoveFrame(MoveRepeat) || CheckCollisionRight()) return;
     ++PieceX;
-    PieceScreenX += 32;
+    PieceScreenX += CellSize;
     audio->PlaySound(SoundMovePiece);
     RedrawNeeded = 1;
 }

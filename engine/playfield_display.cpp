@@ -53,15 +53,15 @@ static void DrawCell(Uint8 value, Sint16 x, Sint16 y, bool backgroundShown) {
     else if (backgroundShown) visuals->DrawSprite(SpriteBoxBlack, x, y, 128);
 }
 
-static Sint16 NextFrameX(int p) { return static_cast<Sint16>(420 + 32 * p); }
-static Sint16 NextFrameY(int q) { return static_cast<Sint16>(497 + 32 * q); }
+static Sint16 NextFrameX(int p) { return static_cast<Sint16>(420 + CellSize * p); }
+static Sint16 NextFrameY(int q) { return static_cast<Sint16>(497 + CellSize * q); }
 
 // One box per block of the falling piece's shape, its box's top-left corner at (x, y).
 static void DrawShape(const Brikka_EnginE& e, Uint8 sprite, int x, int y, Uint8 alpha) {
     for (int cell = 1; cell <= BoxCells; ++cell)
         if (e.PieceData[e.Piece][e.PieceRotation][cell])
-            visuals->DrawSprite(sprite, static_cast<Sint16>(x + 32 * ((cell - 1) % 4)),
-                                static_cast<Sint16>(y + 32 * ((cell - 1) / 4)), alpha);
+            visuals->DrawSprite(sprite, static_cast<Sint16>(x + CellSize * ((cell - 1) % 4)),
+                                static_cast<Sint16>(y + CellSize * ((cell - 1) / 4)), alpha);
 }
 
 void BlinkPanelText(Uint8 label, Uint8 number, unsigned long value) {
@@ -135,18 +135,20 @@ static void CopyWhole(SDL_Surface* from, SDL_Surface* to) {
 }
 
 void Brikka_EnginE::DrawPlayfield(bool withPiece) {
-    // 1. The blink shows over the picture last presented, so it comes before any drawing.
+    // The new best score's blink first: it shows over the picture last presented, so it comes
+    // before any drawing.
     if (Score > HighScoreScores[GameMode][0] && !NewTopScoreShown) {
         FlashNewTopScore();
         NewTopScoreShown = 1;
     }
 
-    // 2. The background, the panel labels, the empty well and the next-piece frame.
+    // The unchanging layer: the background, the panel labels, the empty well and the next-piece
+    // frame.
     const GameModeRule& rules = RulesFor(GameMode);
     SDL_Surface* layer = Layer(!BackgroundOff, rules.TimeLimit != 0);
     if (layer) CopyWhole(layer, visuals->ScreenSurface);
 
-    // 3.-8. The panel's numbers, and the warning.
+    // The panel's numbers, and the warning.
     DrawKeptPanelText(PanelHiScore, NumberText(NewTopScoreShown ? Score : HighScoreScores[GameMode][0]));
     if (TopRowOccupied() && rules.Panic) DrawKeptPanelText(PanelDanger, PanelTexts[PanelDanger].Look.Text);
     DrawKeptPanelText(PanelScore, NumberText(Score));
@@ -154,14 +156,14 @@ void Brikka_EnginE::DrawPlayfield(bool withPiece) {
     DrawKeptPanelText(PanelLevel, NumberText(Level));
     if (rules.TimeLimit) DrawKeptPanelText(PanelTime, NumberText(TimeRemaining / 100));
 
-    // 9. The blocks, walls and floor; the margin columns 0, 13, 14 and row 20 stay hidden.
+    // The blocks, walls and floor; the margin columns 0, 13, 14 and row 20 stay hidden.
     for (int row = 0; row <= LastDrawnRow; ++row)
         for (int column = FirstDrawnColumn; column <= LastDrawnColumn; ++column)
             if (Playfield[column][row])
                 DrawCell(Playfield[column][row], CellScreenX(column), CellScreenY(row), !BackgroundOff);
 
     if (withPiece) {
-        // 10. The shadow only while the piece is well above its landing row, so it never
+        // The shadow only while the piece is well above its landing row, so it never
         // touches the piece.
         if (DisplayDropShadow) {
             const Uint8 startY = PieceY;
@@ -172,12 +174,12 @@ void Brikka_EnginE::DrawPlayfield(bool withPiece) {
                 DrawShape(*this, SpriteBoxWhite, PieceScreenX, CellScreenY(landingY), 100);
         }
 
-        // 11. The piece, bleached while the game-over sequence runs.
+        // The piece, bleached while the game-over sequence runs.
         DrawShape(*this, static_cast<Uint8>(Piece + SpriteBoxBlack), PieceScreenX, PieceScreenY, 255);
         if (game->CurrentScreen == ScreenGameOver) DrawShape(*this, SpriteBoxWhite, PieceScreenX, PieceScreenY, 128);
     }
 
-    // 12.-13. The next piece inside its frame, the rotation-1 shape's two box rows; hidden, the
+    // The next piece inside its frame, the rotation-1 shape's two box rows; hidden, the
     // inside stays empty.
     if (!DisplayNextPiece) return;
     for (int q = 1; q < NextFrameRows - 1; ++q)

@@ -105,6 +105,8 @@ static void DrawHighScoresScreen() {
     game->ScreenDrawn = 1;
 }
 
+// Round the modes by remainder rather than WrapStep: a mode id beyond the table (a test's, or an
+// old file's) comes back into it.
 static void StepGameMode(int step) {
     engine->GameMode = static_cast<Uint8>((engine->GameMode + GameModeCount + step) % GameModeCount);
     if (GameModeFor(engine->GameMode).StartsFromScratch) {
@@ -141,9 +143,9 @@ void RunHighScoresScreen() {
 
     // A click on either half of the mode title's band pages back or forward; x 320 is neither.
     if (control->Button1[SlotMouse] == 1 && control->MouseY >= ModeBandTop && control->MouseY <= ModeBandBottom &&
-        control->MouseX != 320) {
+        (control->MouseX <= LeftHalfRight || control->MouseX >= RightHalfLeft)) {
         game->MenuCursor = 0;
-        StepGameMode(control->MouseX <= 319 ? -1 : +1);
+        StepGameMode(control->MouseX <= LeftHalfRight ? -1 : +1);
         AcknowledgeMenuAction();
     }
 

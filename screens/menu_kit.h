@@ -26,6 +26,10 @@ enum { MenuTitleY = 2 };
 // The backdrop, then the frame's title and rule. Composes only.
 void DrawMenuFrame(const MenuFrame& frame);
 
+// Paging by mouse: a click on the left half pages back, on the right half forward; the middle
+// column x 320 belongs to neither.
+enum { LeftHalfRight = 319, RightHalfLeft = 321 };
+
 // One step round a ring of count values: forward from the last (or beyond) to 0, back from 0 to
 // the last.
 inline Uint8 WrapStep(Uint8 value, Uint8 count, bool forward) {

@@ -38,5 +38,5 @@ extern const MenuFrame OptionsFrame;
 struct OptionsClickZone {
     Sint32 Top, Bottom;  // MouseY, both inclusive
 };
-enum { OptionsClickZoneCount = 9, LeftHalfRight = 319, RightHalfLeft = 321 };
+enum { OptionsClickZoneCount = 9 };
 extern const OptionsClickZone OptionsClickZones[OptionsClickZoneCount];

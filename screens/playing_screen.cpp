@@ -101,7 +101,7 @@ void RunPlayingScreen() {
     Brikka_EnginE& e = *engine;
     const Uint8 direction = control->Direction[SlotAny];
 
-    // 1. Up, as the options screen set it.
+    // Up does what the options screen set: drop, turn, or nothing.
     if (direction == DirectionUp) {
         if (e.PressingUp == PressingUpDrop) e.DropPieceInstantly();
         else if (e.PressingUp == PressingUpRotate) {
@@ -110,7 +110,7 @@ void RunPlayingScreen() {
         }
     }
 
-    // 2.-3. A direction not held restarts its auto-repeat rhythm, and so does a new press of
+    // Left and right; a direction not held restarts its auto-repeat rhythm, and so does a new press of
     // it, so that two quick taps are two moves.
     if (control->DirectionIsNewPress[SlotAny]) e.MoveRepeat = 0;
     if (direction == DirectionLeft) e.MovePieceLeft();
@@ -118,28 +118,28 @@ void RunPlayingScreen() {
     if (direction == DirectionRight) e.MovePieceRight();
     else if (e.MoveRepeat > 0) e.MoveRepeat = 0;
 
-    // 4. One row per frame while down is held; letting go ends the drop bonus.
+    // Down moves one row per frame while held; letting go ends the drop bonus.
     if (direction == DirectionDown) e.MovePieceDown();
     else e.DropBonus = 0;
 
-    // 5. Never both turns in one frame.
+    // The turn buttons: never both turns in one frame.
     if (control->Button1[SlotAny]) e.RotatePieceCounterClockwise();
     else if (control->Button2[SlotAny]) e.RotatePieceClockwise();
 
-    // 6.
+    // Gravity.
     e.RunGravityStep(direction == DirectionDown);
 
-    // 7.-10.
+    // The mode's rules: danger, limits, the rising line.
     e.RunModeRules();
 
-    // 11. A frame that changed nothing draws nothing.
+    // The picture, only when something changed it.
     if (e.RedrawNeeded) {
         e.DrawPlayfield(true);
         Present();
         e.RedrawNeeded = 0;
     }
 
-    // 12.-13. The special keys, each held up long enough for a persisting key event to pass.
+    // The win and next-track keys, each held up long enough for a persisting key event to pass.
     switch (control->KeyChar) {
     case 'w':
         audio->PlaySound(SoundLevelUp);
@@ -153,7 +153,7 @@ void RunPlayingScreen() {
         Hold(TrackKeyMs);
         break;
     }
-    // 14. Space pauses, and so does the player looking away from the window.
+    // Space pauses, and so does the player looking away from the window.
     if (control->KeyChar == ' ' || game->LookedAway) {
         game->Paused = 1;
         audio->PlaySound(SoundLevelUp);

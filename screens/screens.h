@@ -16,6 +16,3 @@ void RunNameEntryScreen();        // ScreenNameEntry
 void RunStaffScreen();            // ScreenStaff
 void RunHowToPlayScreen();        // ScreenHowToPlay
 void RunHistoryScreen();          // ScreenHistory
-
-// Records the finished game in its mode's table; called only by RunStaffScreen.
-void PlaceNewHighScore();

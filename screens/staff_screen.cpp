@@ -13,8 +13,6 @@
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 
-#include <cstring>
-
 // text                                               font      red  green blue  justify        x  y (unused)
 const ScreenText StaffLines[] = {
     {"BrikkaStravok 100% Version 5.9 Remix",           GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 0
@@ -57,7 +55,6 @@ const char WinnerClosingLine[] = "A true Stravok master!";
 const char CheatClosingLine[] = "Now win without cheating!";
 
 enum {
-    StaffFirstLineStart = 650,  // StaffLineY[0] before the first roll frame
     StaffScrollPixels = 2,
     StaffFrameMs = 100,
     StaffLastLineEnd = -60,     // the roll is over once the last line is above this
@@ -80,42 +77,12 @@ static void DrawStaffLines(bool erase) {
     }
 }
 
-void PlaceNewHighScore() {
-    Uint8 mode = engine->GameMode;
-    if (mode >= GameModeCount) {
-        engine->NewHighScorePlace = PlaceNone;
-        return;
-    }
-    int place = PlaceNone;
-    for (int p = 0; p < HighScorePlaces; ++p) {
-        // An equal score goes above the older entry.
-        if (engine->Score >= engine->HighScoreScores[mode][p]) {
-            place = p;
-            break;
-        }
-    }
-    engine->NewHighScorePlace = static_cast<Uint8>(place);
-    if (place == PlaceNone) return;
-
-    for (int i = HighScorePlaces - 1; i > place; --i) {
-        std::strncpy(engine->HighScoreNames[mode][i], engine->HighScoreNames[mode][i - 1], HighScoreNameSize - 1);
-        engine->HighScoreNames[mode][i][HighScoreNameSize - 1] = 0;
-        engine->HighScoreLevels[mode][i] = engine->HighScoreLevels[mode][i - 1];
-        engine->HighScoreLines[mode][i] = engine->HighScoreLines[mode][i - 1];
-        engine->HighScoreScores[mode][i] = engine->HighScoreScores[mode][i - 1];
-    }
-    std::memset(engine->HighScoreNames[mode][place], 0, HighScoreNameSize);
-    engine->HighScoreLevels[mode][place] = engine->Level;
-    engine->HighScoreLines[mode][place] = engine->Lines;
-    engine->HighScoreScores[mode][place] = engine->Score;
-}
-
 void RunStaffScreen() {
     bool rollShown = GameModeFor(engine->GameMode).RollsStaff && (engine->WonGame == 1 || engine->WinKeyUsed == 1);
     // Without a roll this call is the last one.
     if (!rollShown) game->StaffLineY[StaffLineCount - 1] = StaffLastLineEnd - 1;
 
-    if (game->StaffLineY[0] == StaffFirstLineStart) {
+    if (game->StaffLineY[0] == StaffLineStartY[0]) {
         visuals->ClearScreen(0, 0, 0);
         if (rollShown) audio->PlayMusic(MusicStaff, 1);
     }

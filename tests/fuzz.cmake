@@ -9,7 +9,8 @@ set(BRIKKA_FUZZ_SOURCES
   ${CMAKE_SOURCE_DIR}/saves/save_files.cpp ${CMAKE_SOURCE_DIR}/platform/platform_files.cpp
   ${CMAKE_SOURCE_DIR}/platform/platform_folders.cpp ${CMAKE_SOURCE_DIR}/platform/platform_lock.cpp
   ${CMAKE_SOURCE_DIR}/app/globals.cpp
-  ${CMAKE_SOURCE_DIR}/engine/engine_state.cpp ${CMAKE_SOURCE_DIR}/engine/settings_table.cpp
+  ${CMAKE_SOURCE_DIR}/engine/engine_defaults.cpp ${CMAKE_SOURCE_DIR}/engine/high_score_tables.cpp
+  ${CMAKE_SOURCE_DIR}/engine/settings_table.cpp
   ${CMAKE_SOURCE_DIR}/engine/game_mode_table.cpp ${CMAKE_SOURCE_DIR}/audio/audio.cpp
   ${CMAKE_SOURCE_DIR}/audio/audio_defaults.cpp)
 # Seconds per target in the suite; the short run still covers the seed corpus and a few hundred

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
-// The engine's construction: defaults of every setting and the fresh high-score tables.
+// The engine's construction: every setting at its default, and the fresh high-score tables.
 #include "engine/brikka_engine.h"
 
-#include <cstring>
-
 #include "core/settings.h"
-
-const char* const DefaultHighScoreName = "Orvelle";
 
 Brikka_EnginE::Brikka_EnginE()
     : PieceData(), Playfield(), Piece(0), MoveRepeat(0), PieceRotation(0), PieceX(0), PieceY(0),
@@ -24,16 +20,6 @@ Brikka_EnginE::Brikka_EnginE()
 
     // Every mode starts with the same five entries, best first.
     for (int mode = 0; mode < GameModeCount; ++mode) SetDefaultHighScoreTable(*this, mode);
-}
-
-void SetDefaultHighScoreTable(Brikka_EnginE& e, int mode) {
-    for (int place = 0; place < HighScorePlaces; ++place) {
-        std::memset(e.HighScoreNames[mode][place], 0, HighScoreNameSize);
-        std::strncpy(e.HighScoreNames[mode][place], DefaultHighScoreName, HighScoreNameSize - 1);
-        e.HighScoreLevels[mode][place] = DefaultHighScoreLevel(place);
-        e.HighScoreLines[mode][place] = DefaultHighScoreLines(place);
-        e.HighScoreScores[mode][place] = DefaultHighScoreScore(place);
-    }
 }
 
 Brikka_EnginE::~Brikka_EnginE() {}
