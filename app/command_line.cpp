@@ -25,6 +25,7 @@ static const char* const Usage =
 
 enum OptionId { OptionFullscreen = 256, OptionWindow, OptionScale, OptionHelp, OptionVersion };
 
+// clang-format off
 static const struct option Options[] = {
     {"fullscreen", no_argument, nullptr, OptionFullscreen},
     {"window", no_argument, nullptr, OptionWindow},
@@ -33,6 +34,7 @@ static const struct option Options[] = {
     {"version", no_argument, nullptr, OptionVersion},
     {nullptr, 0, nullptr, 0},
 };
+// clang-format on
 
 // A whole number from LowestScale to HighestScale and nothing else, or 0.
 static int ReadScale(const char* text) {

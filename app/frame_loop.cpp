@@ -12,6 +12,7 @@ typedef void (*ScreenHandler)();
 ScreenDispatchHook screenDispatchHook = nullptr;
 
 // One row per Screen value; null rows (value 1) run no handler.
+// clang-format off
 static const ScreenHandler ScreenHandlers[] = {
     RunFirstMessageScreen,    // ScreenFirstMessage
     nullptr,                  // 1: no screen
@@ -28,6 +29,7 @@ static const ScreenHandler ScreenHandlers[] = {
     RunHowToPlayScreen,       // ScreenHowToPlay
     RunHistoryScreen,         // ScreenHistory
 };
+// clang-format on
 static_assert(sizeof ScreenHandlers / sizeof *ScreenHandlers == ScreenCount, "one row per screen id");
 
 void RunFrame() {

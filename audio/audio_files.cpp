@@ -7,6 +7,7 @@
 
 namespace {
 
+// clang-format off
 // file                                              played
 const char* const MusicFiles[] = {
     "data/music/Opening_Music.ogg",                // MusicOpening: loaded only (Ogg Vorbis)
@@ -27,8 +28,10 @@ const char* const MusicFiles[] = {
     "data/music/StravokMode_Level_7.mod",          // MusicStravokLevel7: panic mode from level 7
     "data/music/Staff_Screen.mod",                 // MusicStaff: staff roll, once
 };
+// clang-format on
 static_assert(sizeof MusicFiles / sizeof *MusicFiles == MusicCount, "one file per track");
 
+// clang-format off
 // file                                              played on
 const char* const SoundFiles[] = {
     "data/sounds/Move_Piece.wav",           // SoundMovePiece: sideways move, game-over flashes
@@ -43,6 +46,7 @@ const char* const SoundFiles[] = {
     "data/sounds/New_Top_High_Score.wav",   // SoundNewTopHighScore
     "data/sounds/Danger.wav",               // SoundDanger
 };
+// clang-format on
 static_assert(sizeof SoundFiles / sizeof *SoundFiles == SoundCount, "one file per sound");
 
 }  // namespace

@@ -22,6 +22,7 @@ enum {
 };
 
 // Points per clear, multiplied by the level after the clear plus one.
+// clang-format off
 //   points   lines at once
 static const Uint32 LineClearPoints[MostLinesAtOnce + 1] = {
     0,     // none
@@ -30,6 +31,7 @@ static const Uint32 LineClearPoints[MostLinesAtOnce + 1] = {
     300,   // three
     1200,  // four
 };
+// clang-format on
 static_assert(sizeof LineClearPoints / sizeof *LineClearPoints == MostLinesAtOnce + 1, "points for 0..4 lines");
 
 static bool RowFull(const Brikka_EnginE& e, int row) {

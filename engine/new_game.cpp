@@ -13,11 +13,13 @@ enum { SpawnColumn = 5, SpawnRow = 0 };
 
 // Start positions of the staff-roll lines: seven-and-a-half pairs of credits 100 pixels apart,
 // then the closing lines.
+// clang-format off
 const Sint32 StaffLineStartY[] = {
     650,  690,  750,  790,  850,  890,  950,  990,  1050, 1090, 1150, 1190, 1250, 1290,
     1350, 1390, 1450, 1490, 1550, 1590, 1650, 1690, 1750, 1790, 1850, 1890, 1950, 1990,
     2250, 2310, 2350, 2410, 2470,
 };
+// clang-format on
 static_assert(sizeof StaffLineStartY / sizeof *StaffLineStartY == StaffLineCount, "one start per staff line");
 
 void Brikka_EnginE::InitializePlayfield() {

@@ -4,6 +4,7 @@
 
 #include "presentation/visuals.h"
 
+// clang-format off
 // text          font      colour         justify      x    y     widest          shown
 const PanelText PanelTexts[] = {
     {{"Hi-Score:", GameFont, 255, 255, 255, JustifyLeft, 420, 110}, "Hi-Score:", PanelAlways},       // PanelHiScoreLabel
@@ -19,5 +20,6 @@ const PanelText PanelTexts[] = {
     {{nullptr, GameFont, 255, 255, 255, JustifyLeft, 520, 410}, "120", PanelTimedModes},             // PanelTime
     {{"NEXT", GameFont, 255, 255, 255, JustifyLeft, 467, 480}, "NEXT", PanelAlways},                 // PanelNextLabel
 };
+// clang-format on
 static_assert(sizeof PanelTexts / sizeof *PanelTexts == PanelTextCount, "one row per panel text");
 static_assert(int(PanelTextCount) <= int(KeptTextSlots), "every panel text has a kept picture");

@@ -9,6 +9,7 @@
 enum { CellsPerPiece = 4 };
 
 // Box cells 1..16, numbered row by row from the top left.
+// clang-format off
 //   rotation 1         rotation 2       rotation 3         rotation 4
 static const Uint8 ShapeCells[PieceKinds][Rotations][CellsPerPiece] = {
     {{10, 11, 13, 14}, {5, 9, 10, 14}, {10, 11, 13, 14}, {5, 9, 10, 14}},   // PieceS, red
@@ -19,6 +20,7 @@ static const Uint8 ShapeCells[PieceKinds][Rotations][CellsPerPiece] = {
     {{10, 11, 14, 15}, {10, 11, 14, 15}, {10, 11, 14, 15}, {10, 11, 14, 15}}, // PieceO, blue
     {{9, 10, 11, 12}, {2, 6, 10, 14}, {9, 10, 11, 12}, {2, 6, 10, 14}},     // PieceI, purple
 };
+// clang-format on
 static_assert(sizeof ShapeCells / sizeof *ShapeCells == PieceKinds, "one row per piece");
 
 void Brikka_EnginE::InitializePieceData() {

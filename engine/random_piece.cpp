@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 // A draw n = rand() mod 100 picks the first piece whose bound is above n.
+// clang-format off
 //   bound     chance
 static const Uint8 PieceWeightBounds[PieceKinds] = {
     20,   // PieceS 20 %
@@ -16,6 +17,7 @@ static const Uint8 PieceWeightBounds[PieceKinds] = {
     92,   // PieceO 12 %
     100,  // PieceI  8 %
 };
+// clang-format on
 static_assert(sizeof PieceWeightBounds == PieceKinds, "one bound per piece");
 
 Uint8 Brikka_EnginE::GetRandomPiece() {

@@ -24,6 +24,7 @@ struct KeyCharRow {
     Uint8 Char;          // character of First; the rest of the range follows on
     Uint8 ShiftCapital;
 };
+// clang-format off
 // first            last         char  shift
 static const KeyCharRow KeyChars[] = {
     {SDLK_BACKSPACE, SDLK_BACKSPACE, '<', 0},  // Backspace: rub out
@@ -33,8 +34,10 @@ static const KeyCharRow KeyChars[] = {
     {SDLK_a, SDLK_z, 'a', 1},                  // letters
     {SDLK_KP_PLUS, SDLK_KP_PLUS, '+', 0},      // keypad plus
 };
+// clang-format on
 
 // The key of each counted press; the mouse buttons have none.
+// clang-format off
 // key            counted press
 static const SDLKey PressKeys[] = {
     SDLK_UP,       // PressUp
@@ -46,6 +49,7 @@ static const SDLKey PressKeys[] = {
     SDLK_UNKNOWN,  // PressButton1Mouse
     SDLK_UNKNOWN,  // PressButton2Mouse
 };
+// clang-format on
 static_assert(sizeof PressKeys / sizeof *PressKeys == PressInputCount, "one key per press input");
 
 static void ApplyKeyDown(Control& c, const SDL_keysym& key) {

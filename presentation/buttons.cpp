@@ -15,6 +15,7 @@ struct ButtonFiles {
     const char* SelectedPicture;
 };
 
+// clang-format off
 // picture                                 selected picture
 const ButtonFiles ButtonPictureFiles[] = {
     {"data/visuals/Button_Start.gif", "data/visuals/Button_Start_Selected.gif"},              // ButtonStart
@@ -25,6 +26,7 @@ const ButtonFiles ButtonPictureFiles[] = {
     {"data/visuals/Button_Exit.gif", "data/visuals/Button_Exit_Selected.gif"},                // ButtonExit
     {"data/visuals/Button_Back.gif", "data/visuals/Button_Back_Selected.gif"},                // ButtonBack
 };
+// clang-format on
 static_assert(sizeof ButtonPictureFiles / sizeof *ButtonPictureFiles == ButtonCount, "two files per button");
 
 // Every button picture shows pure green where the backdrop shows through.

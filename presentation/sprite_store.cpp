@@ -14,6 +14,7 @@ struct SpriteFile {
     Uint8 KeyRed, KeyGreen, KeyBlue;
 };
 
+// clang-format off
 // file                                                    keyed  key colour
 const SpriteFile SpriteFiles[] = {
     {"data/visuals/FadeIn_FadeOut_Screen.bmp", false, 0, 0, 0},           // SpriteFadeTile (a BMP)
@@ -35,6 +36,7 @@ const SpriteFile SpriteFiles[] = {
     {"data/visuals/Box_Border.gif", false, 0, 0, 0},                      // SpriteBoxBorder
     {"data/visuals/Box_White.gif", false, 0, 0, 0},                       // SpriteBoxWhite
 };
+// clang-format on
 static_assert(sizeof SpriteFiles / sizeof *SpriteFiles == SpriteCount, "one file per sprite");
 
 SDL_Surface* ReadSprite(Uint8 id) {

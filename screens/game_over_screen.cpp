@@ -29,6 +29,7 @@ struct GameOverStep {
 const ScreenText GameOverWords = {"GAME OVER", GameFont, 255, 255, 255, JustifyLeft, 105, 300};
 
 // Frames not listed do nothing. The words grow in their place, each over the one before.
+// clang-format off
 //   frame  action            letters  sound
 static const GameOverStep GameOverSteps[] = {
     {1, ShowWithoutPiece, 0, SoundMovePiece},
@@ -53,6 +54,7 @@ static const GameOverStep GameOverSteps[] = {
     {100, SoundOnly, 0, SoundGameOver},
     {130, FadeToStaff, 0, -1},
 };
+// clang-format on
 
 static void DrawWordsUpTo(Uint8 letters) {
     ScreenText shown = GameOverWords;

@@ -13,6 +13,7 @@ static constexpr ScreenText Centred(const char* text, Uint8 red, Uint8 green, Ui
     return {text, ScreenFont, red, green, blue, JustifyCenter, 0, 0};
 }
 
+// clang-format off
 const ScreenText HistoryLines[] = {
     {"Message from BrikkaStravok100%  creator:", GameFont, 255, 255, 0, JustifyLeft, 10, 0},  // 0
     Body("Hello, I am Orvelle, and I make small"),
@@ -74,6 +75,7 @@ const ScreenText HistoryLines[] = {
     Centred("Send your ideas and scores to:", 0, 255, 0),   // 57
     {MakerEmailAddress, GameFont, 0, 255, 0, JustifyCenter, 0, 0},  // 58
 };
+// clang-format on
 static_assert(sizeof HistoryLines / sizeof *HistoryLines == HistoryLineCount, "one row per history line");
 
 // first line of pages 0, 1, 2, ...; pages 7 and 8 overlap so the summary and title show together

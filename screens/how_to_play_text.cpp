@@ -7,6 +7,7 @@
 static constexpr ScreenText Line(const char* text) { return {text, GameFont, 255, 255, 255, JustifyLeft, 10, 0}; }
 static constexpr ScreenText Heading(const char* text) { return {text, GameFont, 255, 255, 0, JustifyLeft, 10, 0}; }
 
+// clang-format off
 const ScreenText HowToPlayLines[] = {
     Heading("Object of the game:"),                       // 0
     Line("Obtain the highest possible score"),
@@ -100,6 +101,7 @@ const ScreenText HowToPlayLines[] = {
     Line(""),
     {"Build: 5.0.02 | Date: 09-28-08", GameFont, 180, 180, 180, JustifyCenter, 0, 0},  // 90: build stamp
 };
+// clang-format on
 static_assert(sizeof HowToPlayLines / sizeof *HowToPlayLines == HowToPlayLineCount, "one row per how-to-play line");
 
 // first line of pages 0, 1, 2, ...

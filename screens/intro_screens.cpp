@@ -18,6 +18,7 @@ enum {
 };
 
 
+// clang-format off
 // text                                  font        red  green blue  justify        x    y
 const ScreenText FirstMessageTexts[] = {
     {"Thank you for playing:",               GameFont,   160, 160, 160, JustifyCenter, 0,   5},
@@ -39,6 +40,7 @@ const ScreenText FirstMessageTexts[] = {
     {ThinRule,                               GameFont,   255, 255, 255, JustifyCenter, 0,   550},
     {"Hit [SPACEBAR] to continue...",        GameFont,   160, 160, 160, JustifyCenter, 0,   590},
 };
+// clang-format on
 static_assert(sizeof FirstMessageTexts / sizeof *FirstMessageTexts == FirstMessageTextCount, "one row per first-message text");
 
 const ScreenText SdlLogoAddressText = {SdlWebAddress, GameFont, 255, 255, 255, JustifyCenter, 0, 500};

@@ -18,6 +18,7 @@ enum {
     TrackLabelY = 390,
 };
 
+// clang-format off
 // label, by InGameTrack            music id
 const char* const TrackLabels[] = {
     "Music Track #1",   // MusicBrikka
@@ -31,9 +32,11 @@ const char* const TrackLabels[] = {
     "Bonus Track #9",   // MusicInGame09
     "Bonus Track #10",  // MusicInGame10
 };
+// clang-format on
 static_assert(sizeof TrackLabels / sizeof *TrackLabels == InGameTrackCount, "one label per in-game track");
 static_assert(FirstInGameMusic + InGameTrackCount - 1 == MusicInGame10, "track t plays music t + 2");
 
+// clang-format off
 // text                                   font      red  green blue  justify        x  y
 const ScreenText MusicPanelTexts[] = {
     {ThinRule,                              GameFont, 255, 255, 255, JustifyCenter, 0, 210},
@@ -44,6 +47,7 @@ const ScreenText MusicPanelTexts[] = {
     {"Press [Z] or [X] to START!",          GameFont, 230, 230, 230, JustifyCenter, 0, 450},
     {ThinRule,                              GameFont, 255, 255, 255, JustifyCenter, 0, 480},
 };
+// clang-format on
 static_assert(sizeof MusicPanelTexts / sizeof *MusicPanelTexts == MusicPanelTextCount, "one row per panel text");
 
 static void DrawMusicSelectionScreen() {

@@ -19,6 +19,7 @@ enum {
     LeavePauseMs = 600,
 };
 
+// clang-format off
 // text                                      font      red  green blue  justify        x  y
 const ScreenText NameEntryTexts[] = {
     {"Congratulations...",                   GameFont, 255, 255, 0,    JustifyCenter, 0, 90},
@@ -28,6 +29,7 @@ const ScreenText NameEntryTexts[] = {
     {"Press [Enter] key when done.",         GameFont, 255, 255, 0,    JustifyCenter, 0, 510},
     {MenuRule,                               GameFont, 255, 255, 0,    JustifyCenter, 0, 555},
 };
+// clang-format on
 static_assert(sizeof NameEntryTexts / sizeof *NameEntryTexts == NameEntryTextCount, "one row per name-entry text");
 
 // The entry being named, or null if the game took no place (this screen is then never entered).

@@ -37,6 +37,7 @@ const OptionsRow OptionsRows[] = {
 // clang-format on
 static_assert(sizeof OptionsRows / sizeof *OptionsRows == OptionsRowCount, "one row per options row");
 
+// clang-format off
 // top  bottom (MouseY, inclusive); rows 0 and 1 overlap at 126..135 and row 0, tested first, wins
 const OptionsClickZone OptionsClickZones[OptionsClickZoneCount] = {
     {50, 135},   // OptionsRowGameMode
@@ -49,6 +50,7 @@ const OptionsClickZone OptionsClickZones[OptionsClickZoneCount] = {
     {489, 541},  // OptionsRowMusicVolume
     {543, 584},  // OptionsRowSoundVolume
 };
+// clang-format on
 
 static void DrawRule(Sint16 y) { visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, y, JustifyCenter); }
 

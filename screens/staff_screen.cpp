@@ -13,6 +13,7 @@
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 
+// clang-format off
 // text                                               font      red  green blue  justify        x  y (unused)
 const ScreenText StaffLines[] = {
     {"BrikkaStravok 100% Version 5.9 Remix",           GameFont, 255, 255, 0,   JustifyCenter, 0, 0},  // 0
@@ -49,6 +50,7 @@ const ScreenText StaffLines[] = {
     {"Thanks for playing...",                          GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 31
     {"",                                               GameFont, 255, 255, 255, JustifyCenter, 0, 0},  // 32: depends on how the game was won
 };
+// clang-format on
 static_assert(sizeof StaffLines / sizeof *StaffLines == StaffLineCount, "one row per staff line");
 
 const char WinnerClosingLine[] = "A true Stravok master!";

@@ -18,6 +18,7 @@
 
 #include <cstdio>
 
+// clang-format off
 // text               font      red  green blue  justify        x  y
 const ScreenText TitleTexts[] = {
     {"TM",              GameFont, 255, 255, 255, JustifyRight,  4, 8},    // beside the logo
@@ -26,6 +27,7 @@ const ScreenText TitleTexts[] = {
     {MakerWebAddress,   GameFont, 255, 255, 0,   JustifyCenter, 0, 560},  // footer
     {TitleConceptLine,  GameFont, 255, 255, 255, JustifyCenter, 0, 599},  // footer
 };
+// clang-format on
 static_assert(sizeof TitleTexts / sizeof *TitleTexts == TitleTextCount, "one row per title text");
 enum { TitleFooterFirst = 2 };
 
@@ -38,6 +40,7 @@ struct TitleChoice {
     Uint8 Quits;
 };
 
+// clang-format off
 // next screen        cursor  music            help quits
 static const TitleChoice TitleChoices[] = {
     {ScreenNewGame,     0,     -1,              0,   0},  // ButtonStart
@@ -47,6 +50,7 @@ static const TitleChoice TitleChoices[] = {
     {ScreenHistory,     1,     -1,              1,   0},  // ButtonHistory
     {ScreenTitle,       0,     -1,              0,   1},  // ButtonExit
 };
+// clang-format on
 static_assert(sizeof TitleChoices / sizeof *TitleChoices == TitleButtonCount, "one choice per title button");
 static_assert(ButtonExit + 1 == TitleButtonCount, "the title buttons are ids 0 to 5");
 

@@ -8,6 +8,7 @@
 namespace mediatest {
 namespace {
 
+// clang-format off
 const char* const TrackNames[] = {
     "Opening_Music.ogg",        "Title_Screen_Music.mod",        "Brikka_Music.mod",
     "Final_Countdown_Music.mod", "In-Game_Music_03.mod",         "In-Game_Music_04.mod",
@@ -16,11 +17,14 @@ const char* const TrackNames[] = {
     "High_Scores_Screen_Display.mod", "NewNumber1Score.mod",     "NewHighScore2nd-5th.mod",
     "StravokMode_Level_7.mod",  "Staff_Screen.mod",
 };
+// clang-format on
+// clang-format off
 const char* const SoundNames[] = {
     "Move_Piece.wav", "Piece_Rotate.wav", "Piece_Drop.wav", "Piece_Collision.wav", "Line_Cleared.wav",
     "Stakkor_Cleared.wav", "Level_Up.wav", "Incoming_Line.wav", "Game_Over.wav", "New_Top_High_Score.wav",
     "Danger.wav",
 };
+// clang-format on
 
 // A working folder whose data/sounds links to the game's sounds and whose data/music links to the
 // game's tracks, standing in a short WAVE file (the music loader goes by content) for a module
@@ -71,6 +75,7 @@ int Lines(const std::string& text) { return static_cast<int>(std::count(text.beg
 
 TEST_F(AudioPlay, EachMissingFileGivesOneLineAndLeavesOnlyItsEntryEmpty) {
     struct Case { std::string Missing; int MusicId; int SoundId; };
+    // clang-format off
     const Case cases[] = {
         {"data/music/Staff_Screen.mod", MusicStaff, -1},
         {"data/music/StravokMode_Level_7.mod", MusicStravokLevel7, -1},
@@ -78,6 +83,7 @@ TEST_F(AudioPlay, EachMissingFileGivesOneLineAndLeavesOnlyItsEntryEmpty) {
         {"data/sounds/Danger.wav", -1, SoundDanger},
         {"data/sounds/Move_Piece.wav", -1, SoundMovePiece},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Missing);
         AudioFolder folder(c.Missing);

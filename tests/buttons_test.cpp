@@ -91,11 +91,13 @@ TEST_F(MenuButtons, PressTimelineOverTwelveCalls) {
     DrawTitleButtons();
     struct Step { int Flips; bool Selected; int Returns; Uint16 TimerAfter; };
     // Flips so far, whether the selected picture is on show, the result, PressTimer afterwards.
+    // clang-format off
     const Step steps[] = {
         {1, true, 0, 2},   {1, true, 0, 3},   {1, true, 0, 4},   {1, true, 0, 5},
         {2, false, 0, 6},  {2, false, 0, 7},  {2, false, 0, 8},  {2, false, 0, 9},
         {2, false, 0, 10}, {2, false, 0, 11}, {2, false, 1, 0},  {2, false, 0, 0},
     };
+    // clang-format on
     Click(StartX + 1, 231);
     for (int call = 1; call <= 12; ++call) {
         SCOPED_TRACE(testing::Message() << "call " << call);
@@ -134,6 +136,7 @@ TEST_F(MenuButtons, OnlyAClickStrictlyInsideCounts) {
 
 TEST_F(MenuButtons, RowPressesOnlyWhenTheCursorIsOnTheButtonsSlot) {
     struct Case { const char* Name; Uint8 Slot; Uint8 Cursor; Uint8 Key; int ButtonSlot; bool Presses; };
+    // clang-format off
     const Case cases[] = {
         {"Enter on the row", 2, 2, '>', -1, true},
         {"Z or joystick on the row", 2, 2, 0, SlotAnyButMouse, true},
@@ -143,6 +146,7 @@ TEST_F(MenuButtons, RowPressesOnlyWhenTheCursorIsOnTheButtonsSlot) {
         {"mouse button alone", 2, 2, 0, SlotMouse, false},
         {"no row, cursor 255", ButtonNoSlot, 255, '>', -1, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         buttons->PressTimer = 0;

@@ -35,6 +35,7 @@ struct DataFile {
     DataKind Kind;
 };
 
+// clang-format off
 // path                                           kind
 const DataFile DataFiles[] = {
     {"data/visuals/FadeIn_FadeOut_Screen.bmp",            KindSprite},
@@ -101,6 +102,7 @@ const DataFile DataFiles[] = {
     {"data/sounds/New_Top_High_Score.wav",                KindSound},
     {"data/sounds/Danger.wav",                            KindSound},
 };
+// clang-format on
 enum { DataFileCount = sizeof DataFiles / sizeof *DataFiles };
 static_assert(DataFileCount == SpriteCount + 2 * 7 + 1 + FontCount + MusicCount + SoundCount,
               "every picture, button, the icon, both fonts, every track and every sound");

@@ -23,6 +23,7 @@ struct Track {
 };
 
 // In the order of the game's track table.
+// clang-format off
 static const Track kTracks[] = {
     {"Opening_Music.ogg", false},                // 0 opening
     {"Title_Screen_Music.mod", true},            // 1 title
@@ -42,6 +43,7 @@ static const Track kTracks[] = {
     {"StravokMode_Level_7.mod", true},           // 15 panic level 7
     {"Staff_Screen.mod", true},                  // 16 staff roll
 };
+// clang-format on
 static_assert(sizeof(kTracks) / sizeof(kTracks[0]) == 17, "seventeen tracks");
 
 void PrintTo(const Track& t, std::ostream* os) { *os << t.File; }

@@ -34,6 +34,7 @@ struct Picture {
     Rgb Key;
 };
 
+// clang-format off
 const Picture Pictures[] = {
     // file                                  at         limits     at least  key
     {"FadeIn_FadeOut_Screen.bmp",            0, 0,      12, 12,    12, 12,   NoKey},
@@ -46,6 +47,7 @@ const Picture Pictures[] = {
     {"Stravok_Logo.gif",                     253, 2,    594, 128,  200, 50,  KeyLogo},   // "TM" from x 594
     {"100Dizoduz_Logo.gif",                  464, 128,  640, 186,  80, 30,   KeyLogo},   // "5.9 Remix" at y 184
 };
+// clang-format on
 
 const char* const Boxes[] = {"Black", "Red", "Orange", "Aqua", "Yellow", "Green",
                              "Blue", "Purple", "Border", "White"};

@@ -23,6 +23,7 @@ struct SoundFile {
 };
 
 // In the order of the game's sound table.
+// clang-format off
 static const SoundFile kSoundFiles[] = {
     {"Move_Piece", 1.0},          // 0
     {"Piece_Rotate", 1.0},        // 1
@@ -36,6 +37,7 @@ static const SoundFile kSoundFiles[] = {
     {"New_Top_High_Score", 1.0},  // 9
     {"Danger", 1.0},              // 10
 };
+// clang-format on
 static_assert(sizeof(kSoundFiles) / sizeof(kSoundFiles[0]) == 11, "eleven sounds");
 
 void PrintTo(const SoundFile& s, std::ostream* os) { *os << s.Name; }

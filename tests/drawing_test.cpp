@@ -153,6 +153,7 @@ int ExpectedLeft(Placement p, int w) {
     if (p.Justify == JustifyRight) return 640 - w - p.X;
     return p.X;
 }
+// clang-format off
 const Placement Placements[] = {
     {JustifyLeft, 20}, {JustifyLeft, 0}, {JustifyCenter, 77}, {JustifyRight, 4}, {7, 20} /* unknown: left */};
 
@@ -237,6 +238,7 @@ TEST_F(Drawing, KeptTextDrawsWhatOutlinedTextDraws) {
         {"WWWWWWWWWWWWWWWWWWWWWWWWWWWW", ScreenFont, 255, 0, 200, JustifyCenter},
         {"", GameFont, 255, 10, 10, JustifyLeft},
     };
+// clang-format on
     KeptText kept = KeptText();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.Text << "\" at " << c.X << "," << c.Y);

@@ -27,12 +27,14 @@ protected:
 
 TEST_F(EngineScoring, PointsUseTheLevelAfterTheClear) {
     struct Case { int Lines; Uint8 Level; Uint16 LinesBefore; Uint32 Points; Uint8 LevelAfter; };
+    // clang-format off
     const Case cases[] = {
         {1, 0, 0, 40, 0},       {2, 0, 0, 100, 0},      {3, 0, 0, 300, 0},     {4, 0, 0, 1200, 0},
         {1, 3, 0, 160, 3},      {2, 5, 0, 600, 5},      {3, 9, 40, 3000, 9},   {4, 9, 0, 12000, 9},
         {4, 0, 9, 2400, 1},     // nine lines, then four: level 1 first, 1200 x 2
         {1, 2, 29, 160, 3},     {3, 0, 8, 600, 1},      {2, 0, 7, 100, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         PrepareClear(c.Lines);
         engine->Score = 0;
@@ -176,11 +178,13 @@ TEST_F(EngineScoring, WallColouredGarbageClearsLikeAnyRow) {
 TEST_F(EngineScoring, DropBonusCountsTheRowsOfTheHeldDrop) {
     // O piece five rows above its landing place (box rows 2..3: PieceY 15 rests on the floor).
     struct Case { const char* Name; int GravityFirst; int Held; int Release; int HeldAgain; Uint32 Bonus; };
+    // clang-format off
     const Case cases[] = {
         {"held five rows, lands while held", 0, 6, 0, 0, 5},
         {"gravity moved it in the frame before", 1, 6, 0, 0, 6},
         {"released for a frame: counts from 0", 0, 3, 1, 3, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         StartGame(GameModeOriginal);
         PlacePiece(PieceO, 1, 5, c.GravityFirst ? 9 : 10);

@@ -37,6 +37,7 @@ TEST_F(EngineState, ConstructorDefaultsAndTables) {
 
 TEST_F(EngineState, PieceTableMatchesTheDrawnShapes) {
     // Each rotation drawn as its 4x4 box, row by row from the top, X for a block.
+    // clang-format off
     static const char* const Drawn[PieceKinds][Rotations] = {
         {"..../..../.XX./XX..", "..../X.../XX../.X..", "..../..../.XX./XX..", "..../X.../XX../.X.."},  // PieceS
         {"..../..../XX../.XX.", "..../.X../XX../X...", "..../..../XX../.XX.", "..../.X../XX../X..."},  // PieceZ
@@ -46,6 +47,7 @@ TEST_F(EngineState, PieceTableMatchesTheDrawnShapes) {
         {"..../..../.XX./.XX.", "..../..../.XX./.XX.", "..../..../.XX./.XX.", "..../..../.XX./.XX."},  // PieceO
         {"..../..../XXXX/....", ".X../.X../.X../.X..", "..../..../XXXX/....", ".X../.X../.X../.X.."},  // PieceI
     };
+    // clang-format on
     engine->InitializePieceData();
     for (int piece = 1; piece <= PieceKinds; ++piece)
         for (int rotation = 1; rotation <= Rotations; ++rotation) {
@@ -94,6 +96,7 @@ TEST_F(EngineState, CollisionTestsLookOneCellAside) {
     // O piece: cells in box columns 1..2, rows 2..3.
     PlacePiece(PieceO, 1, 5, 5);  // occupies columns 6..7, rows 7..8
     struct Case { int Column, Row; bool InPlace, Left, Right, Below; };
+    // clang-format off
     const Case cases[] = {
         {-1, -1, false, false, false, false},  // empty well
         {5, 7, false, true, false, false},     // block just left
@@ -103,6 +106,7 @@ TEST_F(EngineState, CollisionTestsLookOneCellAside) {
         {5, 9, false, false, false, false},    // diagonal: touches none
         {9, 7, false, false, false, false},    // two columns right
     };
+    // clang-format on
     for (const Case& c : cases) {
         engine->InitializePlayfield();
         if (c.Column >= 0) engine->Playfield[c.Column][c.Row] = 3;

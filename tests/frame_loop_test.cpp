@@ -94,12 +94,14 @@ TEST_F(FrameLoop, ComparesTicksUnsignedAcrossTheWrapAround) {
         Uint32 HandlerMs;
         std::vector<Uint32> Sleeps;
     };
+    // clang-format off
     const Case cases[] = {
         {0xFFFFFFFFu - 100, 10, {37}},  // nothing wraps
         {0xFFFFFFFFu - 10, 5, {}},      // the deadline wrapped, the end tick not: no sleep
         {0xFFFFFFF0u, 20, {27}},        // both wrapped
         {0xFFFFFFF0u, 0, {}},           // deadline wrapped to 31, end tick still high
     };
+    // clang-format on
     SetScreenHook(SlowHandler);
     game->CurrentScreen = ScreenTitle;
     for (const Case& c : cases) {

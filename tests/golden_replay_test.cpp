@@ -28,6 +28,7 @@ struct GoldenCase {
     int CarefulPieces, WaitFrames;
 };
 
+// clang-format off
 //   name               mode  level garbage seed  careful pieces  wait
 const GoldenCase GoldenCases[] = {
     {"plain_original", 0, 0, 0, 1, 45, 0},
@@ -38,6 +39,7 @@ const GoldenCase GoldenCases[] = {
     {"garbage", 5, 0, 6, 6, 30, 0},
     {"panic", 6, 6, 0, 13, 1000, 0},
 };
+// clang-format on
 
 std::string GoldenPath(const GoldenCase& c, const char* suffix) {
     return std::string("tests/golden/") + c.Name + suffix;

@@ -51,6 +51,7 @@ struct PageStep {
     Sint16 ToPage, ToLine;
 };
 
+// clang-format off
 const PageStep PageSteps[] = {
     {&HowToPlay, 0, 0, DirectionUp, 0, 0},        // clamped at the first page
     {&HowToPlay, 0, 0, DirectionDown, 1, 4},
@@ -63,6 +64,7 @@ const PageStep PageSteps[] = {
     {&History, 9, 47, DirectionDown, 10, 52},
     {&History, 10, 52, DirectionDown, 10, 52},
 };
+// clang-format on
 
 // Every press clicks and redraws, also at either end where the page stays.
 TEST_F(HelpScreens, UpAndDownTurnPagesAndClampAtTheEnds) {

@@ -95,6 +95,7 @@ struct KeyCase {
     bool Acted;
 };
 
+// clang-format off
 const KeyCase KeyCases[] = {
     {"left on the first mode wraps to the panic mode", 0, 0, DirectionLeft, 6, 0, true},
     {"right on the panic mode wraps to the first", 6, 0, DirectionRight, 0, 0, true},
@@ -108,6 +109,7 @@ const KeyCase KeyCases[] = {
     {"down from the selector", 2, 0, DirectionDown, 2, 1, true},
     {"down from Back", 2, 1, DirectionDown, 2, 0, true},
 };
+// clang-format on
 
 TEST_F(HighScoresScreen, KeysPageTheModesAndToggleTheCursor) {
     for (const KeyCase& c : KeyCases) {
@@ -131,6 +133,7 @@ struct ClickCase {
     bool Acted;
 };
 
+// clang-format off
 const ClickCase ClickCases[] = {
     {"left half at the band's top, with Back highlighted", 319, 50, 0, 1, 6, 0, true},
     {"right half at the band's bottom", 321, 114, 6, 1, 0, 0, true},
@@ -141,6 +144,7 @@ const ClickCase ClickCases[] = {
     {"just above the band", 100, 49, 3, 0, 3, 0, false},
     {"just below the band", 500, 115, 3, 1, 3, 1, false},
 };
+// clang-format on
 
 TEST_F(HighScoresScreen, ClicksInTheTitleBandPageTheModes) {
     for (const ClickCase& c : ClickCases) {

@@ -36,11 +36,13 @@ struct IntroScreenCase {
     Uint16 NextTimer;  // IntroTimer after leaving, for the screen that follows (0: not set)
 };
 
+// clang-format off
 const IntroScreenCase IntroScreenCases[] = {
     {"first message", ScreenFirstMessage, RunFirstMessageScreen, ScreenSdlLogo, 160},
     {"library logo", ScreenSdlLogo, RunSdlLogoScreen, ScreenMakerLogo, 200},
     {"maker logo", ScreenMakerLogo, RunMakerLogoScreen, ScreenTitle, 0},
 };
+// clang-format on
 
 struct SkipInput {
     const char* Name;
@@ -50,6 +52,7 @@ struct SkipInput {
     bool Skips;
 };
 
+// clang-format off
 const SkipInput SkipInputs[] = {
     {"space bar", ' ', 0, 0, true},
     {"Z, left click or joystick button 0", 'z', 1, 0, true},
@@ -57,6 +60,7 @@ const SkipInput SkipInputs[] = {
     {"Enter", '>', 0, 0, false},
     {"another letter", 'q', 0, 0, false},
 };
+// clang-format on
 
 // Every frame of a fade stays on show this long.
 const Uint32 FadeFrameHoldMs = 17;
@@ -142,6 +146,7 @@ struct BackgroundPixel {
 };
 
 // Places that no text or logo covers.
+// clang-format off
 const BackgroundPixel BackgroundPixels[] = {
     {ScreenFirstMessage, RunFirstMessageScreen, 3, 3, {60, 60, 60}},
     {ScreenFirstMessage, RunFirstMessageScreen, 3, 250, {60, 60, 60}},
@@ -151,6 +156,7 @@ const BackgroundPixel BackgroundPixels[] = {
     {ScreenSdlLogo, RunSdlLogoScreen, 320, 620, {173, 214, 255}},
     {ScreenMakerLogo, RunMakerLogoScreen, 5, 5, {0, 0, 0}},
 };
+// clang-format on
 
 TEST_F(IntroScreens, BackgroundsAfterTheFadeIn) {
     for (const BackgroundPixel& p : BackgroundPixels) {

@@ -39,11 +39,13 @@ enum { ButtonWidth = 100, ButtonHeight = 40 };
 
 // The key colour each keyed sprite is made transparent for.
 struct KeyedSprite { int Id; Rgb Key; };
+// clang-format off
 const KeyedSprite KeyedSprites[] = {
     {SpriteOrvelleLogo, {0, 255, 0}},        {SpriteOrvelleLogoText, {0, 0, 0}},
     {SpriteBrikkaLogo, {153, 102, 0}},       {SpriteStravokLogo, {153, 102, 0}},
     {SpriteHundredPercentLogo, {153, 102, 0}},
 };
+// clang-format on
 
 inline const KeyedSprite* KeyOf(int id) {
     for (const KeyedSprite& k : KeyedSprites)

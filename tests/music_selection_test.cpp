@@ -33,6 +33,7 @@ struct TrackStep {
     Uint8 To;
 };
 
+// clang-format off
 const TrackStep TrackSteps[] = {
     {0, DirectionLeft, 9},   // "Music Track #1" wraps to "Bonus Track #10"
     {9, DirectionRight, 0},  // and back
@@ -40,6 +41,7 @@ const TrackStep TrackSteps[] = {
     {4, DirectionRight, 5},
     {8, DirectionRight, 9},
 };
+// clang-format on
 
 // Each step waits 300 ms without a click, and the next frame's drawing restarts the preview with
 // the new track (music id = track + 2).

@@ -89,6 +89,7 @@ struct EditCase {
     int Accepted;      // keys that clicked and paused
 };
 
+// clang-format off
 const EditCase EditCases[] = {
     {"abc", "abc", 3},
     {"abcdefghijk", "abcdefghij", 10},  // the eleventh is ignored without a sound
@@ -100,6 +101,7 @@ const EditCase EditCases[] = {
     {"7 +09", "7 +09", 5},              // digits, space and keypad plus
     {"Zz", "Zz", 2},
 };
+// clang-format on
 
 TEST_F(NameEntryScreen, KeysEditTheEntryAndPauseAfterEachAcceptedOne) {
     for (const EditCase& c : EditCases) {

@@ -79,6 +79,7 @@ struct StepCase {
     int To;
 };
 
+// clang-format off
 const StepCase StepCases[] = {
     {0, 4, DirectionRight, 5},     // Time Attack 120 -> Garbage Mode
     {0, 6, DirectionRight, 0},     // Stravok+Mode -> Original
@@ -103,6 +104,7 @@ const StepCase StepCases[] = {
     {8, 128, DirectionRight, 0},
     {8, 32, DirectionLeft, 0},
 };
+// clang-format on
 
 TEST_F(OptionsScreen, LeftAndRightStepAndWrapEachSetting) {
     for (const StepCase& c : StepCases) {
@@ -153,6 +155,7 @@ struct ClickCase {
     int Delta;      // -1 left half, +1 right half
 };
 
+// clang-format off
 const ClickCase ClickCases[] = {
     {100, 53, 0, -1},
     {500, 53, 0, +1},
@@ -175,6 +178,7 @@ const ClickCase ClickCases[] = {
     {500, 585, -1, 0},   // below the last zone
     {100, 620, -1, 0},
 };
+// clang-format on
 
 // The click plays and redraws wherever it lands; inside a zone it moves the cursor to the row and
 // steps the setting down on the left half and up on the right.
@@ -216,6 +220,7 @@ struct ValueCase {
     bool Shown;
 };
 
+// clang-format off
 const ValueCase ValueCases[] = {
     {"mode in range", 0, 6, true},
     {"mode 7", 0, 7, false},
@@ -231,6 +236,7 @@ const ValueCase ValueCases[] = {
     {"sound volume -32", 8, -32, false},
     {"sound volume 128", 8, 128, true},
 };
+// clang-format on
 
 // Out-of-range values draw no value text, except the two level rows, which print the number; a
 // mode out of range draws no description either.

@@ -287,6 +287,7 @@ TEST_F(PlayfieldDisplay, KeptPicturesFollowEveryChange) {
         const char* What;
         void (*Apply)();
     };
+    // clang-format off
     const Change changes[] = {
         {"score", [] { engine->Score += 40; }},
         {"lines and level", [] { engine->Lines = 10; engine->Level = 1; }},
@@ -299,6 +300,7 @@ TEST_F(PlayfieldDisplay, KeptPicturesFollowEveryChange) {
         {"an untimed mode", [] { engine->GameMode = GameModeOriginal; }},
         {"the next piece hidden", [] { engine->DisplayNextPiece = 0; }},
     };
+    // clang-format on
     engine->NewTopScoreShown = 1;
     for (const Change& c : changes) {
         c.Apply();

@@ -140,6 +140,7 @@ std::string BrokenInvariant() {
             }
         }
     struct Range { const char* Name; long Value, Lowest, Highest; };
+    // clang-format off
     const Range ranges[] = {
         {"Piece", e.Piece, 1, 7},
         {"NextPiece", e.NextPiece, 1, 7},
@@ -157,6 +158,7 @@ std::string BrokenInvariant() {
         {"PieceScreenX - 32 PieceX", e.PieceScreenX - 32 * e.PieceX, -17, -17},
         {"PieceScreenY - 32 PieceY", e.PieceScreenY - 32 * e.PieceY, -15, -15},
     };
+    // clang-format on
     for (const Range& r : ranges)
         if (r.Value < r.Lowest || r.Value > r.Highest) {
             snprintf(what, sizeof what, "%s = %ld, outside %ld..%ld", r.Name, r.Value, r.Lowest, r.Highest);

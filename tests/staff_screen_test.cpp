@@ -110,6 +110,7 @@ struct PlacingCase {
     int Rows[HighScorePlaces];
 };
 
+// clang-format off
 const PlacingCase PlacingCases[] = {
     {"equal to place 2 goes above it", 300, 2, {0, 1, -1, 2, 3}},
     {"between places 3 and 4 replaces only the last", 150, 4, {0, 1, 2, 3, -1}},
@@ -119,6 +120,7 @@ const PlacingCase PlacingCases[] = {
     {"below all five leaves the table as it was", 99, PlaceNone, {0, 1, 2, 3, 4}},
     {"zero below all five", 0, PlaceNone, {0, 1, 2, 3, 4}},
 };
+// clang-format on
 
 TEST_F(StaffScreen, PlacingShiftsTheLowerEntriesAndClearsTheNewName) {
     for (const PlacingCase& c : PlacingCases) {
@@ -166,6 +168,7 @@ struct LeavingCase {
     int Music;
 };
 
+// clang-format off
 const LeavingCase LeavingCases[] = {
     {"new best", TableMode, 600, 0, 0, ScreenNameEntry, MusicNewTopScore},
     {"place 1", TableMode, 450, 0, 0, ScreenNameEntry, MusicNewHighScore},
@@ -175,6 +178,7 @@ const LeavingCase LeavingCases[] = {
     {"panic mode lost without the win key", GameModeStravok, 0, 0, 0, ScreenHighScores, MusicHighScores},
     {"panic mode best lost without the win key", GameModeStravok, 4000000000u, 0, 0, ScreenNameEntry, MusicNewTopScore},
 };
+// clang-format on
 
 TEST_F(StaffScreen, AGameWithoutARollTakesOneBlackFrame) {
     for (const LeavingCase& c : LeavingCases) {
@@ -203,11 +207,13 @@ struct RollCase {
     bool Winner;  // closes with the winner's line, else with the cheat's
 };
 
+// clang-format off
 const RollCase RollCases[] = {
     {"won", 1, 0, true},
     {"win key", 0, 1, false},
     {"won with the win key too", 1, 1, true},
 };
+// clang-format on
 
 TEST_F(StaffScreen, APanicModeWinRollsForTwoMinutesAndClosesByHowItWasWon) {
     const SDL_Color white = {255, 255, 255, 0};

@@ -54,6 +54,7 @@ struct FitText {
 // The texts drawn from no table of their own: the widest values a field can show, the marks
 // and the frames of the menu screens. The screens' own tables (intro, title,
 // music selection, options, help, high scores, name entry, staff roll) are read directly below.
+// clang-format off
 static const FitText kTexts[] = {
     // --- Title screen (and the music selection's copy of it) ---
     CENTRE("WWWWWWWWWW", GameFont, 130),  // widest best name
@@ -74,6 +75,7 @@ static const FitText kTexts[] = {
     CENTRE("WWWWWWWWWW", GameFont, 330),  // widest name
 
 };
+// clang-format on
 
 // A line of a paged text screen: rows are 40 px apart from y 56, 13 to a page, and left-justified
 // lines start at x 10.
@@ -86,6 +88,7 @@ struct HelpLine {
 #define HEADING(text) {text, GameFont, JustifyLeft}
 #define BODY(text) {text, GameFont, JustifyLeft}
 
+// clang-format off
 static const HelpLine kHowToPlay[] = {
     HEADING("Object of the game:"),
     BODY("Obtain the highest possible score"),
@@ -179,6 +182,7 @@ static const HelpLine kHowToPlay[] = {
     BODY(""),
     {"Build: 5.0.02 | Date: 09-28-08", GameFont, JustifyCenter},  // 90: the build stamp
 };
+// clang-format on
 static_assert(sizeof(kHowToPlay) / sizeof(kHowToPlay[0]) == 91, "lines 0..90");
 static const int kHowToPlayPages[] = {0, 4, 11, 15, 19, 25, 30, 36, 41, 46, 53, 60, 64, 68, 71, 80};
 
@@ -204,6 +208,7 @@ const int Apart = 2 * Outline;
 const int Touching = 0;
 
 // The options rows are paired from their own table in OptionsRowPairs.
+// clang-format off
 static const FitPair kPairs[] = {
     // First message: the product line, the superscript "TM" between its two parts.
     {LEFT("BrikkaStravok 100%", GameFont, 46, 55), LEFT("TM", GameFont, 307, 43), Touching},
@@ -223,6 +228,7 @@ static const FitPair kPairs[] = {
     // A realistic long name before the level column.
     {LEFT("Alexandria", GameFont, 40, 170), LEFT("WON!", GameFont, 270, 170), Apart},
 };
+// clang-format on
 
 // Pairs that do not fit and are accepted as known limits of the layout: reported, not failed.
 static const FitPair kKnownLimits[] = {

@@ -36,6 +36,7 @@ struct CursorMove {
     Uint8 To;
 };
 
+// clang-format off
 const CursorMove CursorMoves[] = {
     {0, DirectionUp, 5},    // Start wraps to Exit
     {5, DirectionDown, 0},  // Exit wraps to Start
@@ -44,6 +45,7 @@ const CursorMove CursorMoves[] = {
     {4, DirectionDown, 5},
     {1, DirectionUp, 0},
 };
+// clang-format on
 
 TEST_F(TitleScreen, UpAndDownWrapTheCursorWithOneClick) {
     Frame(RunTitleScreen);
@@ -118,11 +120,13 @@ TEST_F(TitleScreen, StravokModeResetsGarbageAndStartingLevelEveryFrame) {
         Uint8 Garbage, Starting;
         Uint8 GarbageAfter, StartingAfter;
     };
+    // clang-format off
     const Case cases[] = {
         {GameModeStravok, 5, 7, 0, 0},
         {GameModeGarbage, 5, 7, 5, 7},
         {GameModeOriginal, 15, 9, 15, 9},
     };
+    // clang-format on
     Frame(RunTitleScreen);
     for (const Case& c : cases) {
         SCOPED_TRACE("mode " + std::to_string(c.Mode));
@@ -159,6 +163,7 @@ struct ButtonChoice {
     int Music;  // -1: none started
 };
 
+// clang-format off
 const ButtonChoice ButtonChoices[] = {
     {"Start", 0, ScreenNewGame, 0, -1},
     {"Options", 1, ScreenOptions, 0, -1},
@@ -166,6 +171,7 @@ const ButtonChoice ButtonChoices[] = {
     {"How To Play", 3, ScreenHowToPlay, 1, -1},
     {"History", 4, ScreenHistory, 1, -1},
 };
+// clang-format on
 
 // Enter on a row presses its button; the choice is taken when the press animation completes,
 // eleven frames on, after a fade-out.

@@ -118,6 +118,7 @@ TEST_F(Window, TheMouseMapsToThePictureAndIsNowhereOnTheBars) {
     struct Case {
         int WindowX, WindowY, X, Y;
     };
+    // clang-format off
     const Case cases[] = {
         // window      picture
         {50, 0, 0, 0},
@@ -126,6 +127,7 @@ TEST_F(Window, TheMouseMapsToThePictureAndIsNowhereOnTheBars) {
         {49, 450, -1, -1},  // the bar at the left
         {950, 10, -1, -1},  // and at the right
     };
+    // clang-format on
     for (const Case& c : cases) {
         SetMouse(c.WindowX, c.WindowY, SDL_BUTTON_LMASK);
         Poll();
