@@ -35,15 +35,6 @@ enum {
     JoystickSlots = 2,
 };
 
-// Dims the background picture once; the menu screens paint the result as their backdrop. Drawn
-// with the picture whatever BackgroundOff says, and never shown on its own (no flip).
-static void BuildMenuBackground() {
-    visuals->ClearScreen(0, 0, 0);
-    visuals->DrawSprite(SpriteBackground, 0, 0, 255);
-    visuals->DrawFadeTiles(128);
-    SDL_BlitSurface(visuals->ScreenSurface, nullptr, visuals->MenuBackground, nullptr);
-}
-
 // The window icon: a missing or broken file leaves the default icon.
 static void SetWindowIcon() {
     SDL_Surface* icon = SDL_LoadBMP_RW(SDL_RWFromFile(WindowIconFile, "rb"), 1);
@@ -62,6 +53,7 @@ static void AskForSoftwarePresentation() {
 }
 
 int StartUp() {
+    KeepLargePiecesApart();
     CatchQuitSignals();
     AskForSoftwarePresentation();
     // Everything, as SDL 1.2 does it: a missing sound device does not fail the initialisation (the
@@ -157,9 +149,11 @@ int StartUp() {
 
     printf("EVERYTHING working...\n");
 
-    BuildMenuBackground();
+    visuals->BuildMenuBackground();
+    SDL_BlitSurface(visuals->MenuBackground, nullptr, visuals->ScreenSurface, nullptr);
 
     // Read last: everything above ran with the constructors' defaults.
     LoadSettingsAndHighScores();
+    ReturnFreedMemory();  // what the loading decoded and converted
     return 1;
 }

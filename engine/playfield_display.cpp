@@ -115,6 +115,10 @@ static SDL_Surface* Layer(bool backgroundShown, bool timed) {
     SDL_Surface*& layer = visuals->PlayfieldLayer;
     if (layer && visuals->PlayfieldLayerKind == kind && layer->w == screen->w && layer->h == screen->h) return layer;
     SDL_FreeSurface(layer);
+    // The menu backdrop is not shown during a game: the layer takes its memory, and the first
+    // menu after the game dims the background again.
+    SDL_FreeSurface(visuals->MenuBackground);
+    visuals->MenuBackground = nullptr;
     layer = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
     visuals->PlayfieldLayerKind = layer ? kind : 0;
     if (layer) ComposeLayer(layer, backgroundShown, timed);

@@ -10,12 +10,6 @@ namespace {
 
 enum { OutlineReach = 3, OutlineSide = 2 * OutlineReach + 1 };
 
-void Release(KeptText& kept) {
-    SDL_FreeSurface(kept.Outline);
-    SDL_FreeSurface(kept.Face);
-    kept = KeptText();
-}
-
 // The union of the 49 shifted black copies, in the solid image's own palette so that the one
 // blit writes exactly the colour each of the 49 would have.
 SDL_Surface* MergedOutline(SDL_Surface* solid) {
@@ -38,12 +32,18 @@ SDL_Surface* MergedOutline(SDL_Surface* solid) {
 
 }  // namespace
 
+void ReleaseKeptText(KeptText& kept) {
+    SDL_FreeSurface(kept.Outline);
+    SDL_FreeSurface(kept.Face);
+    kept = KeptText();
+}
+
 void Visuals::KeepText(KeptText& kept, Uint8 font, const char* text, Uint8 red, Uint8 green, Uint8 blue) {
     TTF_Font* face = Fonts[font];
     if (kept.RenderedWith == face && kept.Red == red && kept.Green == green && kept.Blue == blue &&
         std::strcmp(kept.Text, text) == 0)
         return;
-    Release(kept);
+    ReleaseKeptText(kept);
     kept.RenderedWith = face;
     kept.Red = red;
     kept.Green = green;
@@ -73,11 +73,4 @@ void Visuals::DrawKeptText(const KeptText& kept, Sint16 x, Sint16 y, Uint8 justi
         SDL_Rect corner = {static_cast<Sint16>(left), y, 0, 0};
         SDL_BlitSurface(kept.Face, nullptr, ScreenSurface, &corner);
     }
-}
-
-void Visuals::ReleasePlayfieldPictures() {
-    SDL_FreeSurface(PlayfieldLayer);
-    PlayfieldLayer = nullptr;
-    PlayfieldLayerKind = 0;
-    for (KeptText& kept : KeptTexts) Release(kept);
 }

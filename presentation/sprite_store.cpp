@@ -3,6 +3,8 @@
 // The sprite pictures: which file each sprite comes from, loading them and releasing them.
 #include <SDL_image.h>
 
+#include <initializer_list>
+
 #include "presentation/picture_loading.h"
 #include "presentation/visuals.h"
 
@@ -60,11 +62,44 @@ int Visuals::LoadSprites() {
         if (!Sprites[id]) return -1;
         if (file.Keyed) SetColourKey(Sprites[id], file.KeyRed, file.KeyGreen, file.KeyBlue);
     }
-    // A second, separate copy of the background: start-up paints the dimmed backdrop over it.
-    // Without it the menus simply show no backdrop, so its failure is not one.
-    MenuBackground = ToDisplayFormat(IMG_Load(SpriteFiles[SpriteBackground].Path));
+    // A second, separate copy of the background, made from the picture already read rather than
+    // decoded again: start-up paints the dimmed backdrop over it. Without it the menus simply
+    // show no backdrop, so its failure is not one.
+    SDL_Surface* background = Sprites[SpriteBackground];
+    MenuBackground = SDL_ConvertSurface(background, background->format, SDL_SWSURFACE);
     if (MenuBackground) ApplyPictureColours(MenuBackground);
     return 1;
+}
+
+void Visuals::BuildMenuBackground() {
+    SDL_Surface* background = Sprites[SpriteBackground];
+    if (!background) return;
+    if (!MenuBackground) MenuBackground = SDL_ConvertSurface(background, background->format, SDL_SWSURFACE);
+    if (!MenuBackground) return;
+    SDL_Surface* screen = ScreenSurface;
+    ScreenSurface = MenuBackground;
+    ClearScreen(0, 0, 0);
+    DrawSprite(SpriteBackground, 0, 0, 255);
+    DrawFadeTiles(128);
+    ScreenSurface = screen;
+}
+
+// The first message, the library's logo and the maker's logo show once, before the title.
+void Visuals::ReleaseIntroPictures() {
+    for (Uint8 id : {SpriteSdlLogo, SpriteOrvelleLogo, SpriteOrvelleLogoText}) {
+        SDL_FreeSurface(Sprites[id]);
+        Sprites[id] = nullptr;
+    }
+    ReturnFreedMemory();
+}
+
+void Visuals::ReleasePlayfieldPictures() {
+    SDL_FreeSurface(PlayfieldLayer);
+    PlayfieldLayer = nullptr;
+    PlayfieldLayerKind = 0;
+    for (KeptText& kept : KeptTexts) ReleaseKeptText(kept);
+    if (!MenuBackground) BuildMenuBackground();
+    ReturnFreedMemory();
 }
 
 void Visuals::FreeSprites() {
@@ -74,5 +109,5 @@ void Visuals::FreeSprites() {
     }
     SDL_FreeSurface(MenuBackground);
     MenuBackground = nullptr;
-    ReleasePlayfieldPictures();
+    ReleasePlayfieldPictures();  // with no background left, nothing is dimmed again
 }

@@ -72,6 +72,12 @@ public:
     int LoadSprites();
     // Called once at shut-down; safe after a partial load.
     void FreeSprites();
+    // Dims the background picture into MenuBackground (made first when there is none); the menu
+    // screens paint the result as their backdrop. Drawn with the picture whatever BackgroundOff
+    // says, and never shown on its own.
+    void BuildMenuBackground();
+    // Called when the intro is over: its three pictures are never shown again.
+    void ReleaseIntroPictures();
 
     void ClearScreen(Uint8 red, Uint8 green, Uint8 blue);
     void DrawSprite(Uint8 id, Sint16 x, Sint16 y, Uint8 alpha);
@@ -87,7 +93,8 @@ public:
     // Renders the text into `kept` unless it holds this very text already.
     void KeepText(KeptText& kept, Uint8 font, const char* text, Uint8 red, Uint8 green, Uint8 blue);
     void DrawKeptText(const KeptText& kept, Sint16 x, Sint16 y, Uint8 justify);
-    // Releases the playing screen's layer and kept texts (the end of a game, and FreeSprites).
+    // Releases the playing screen's layer and kept texts (the end of a game, and FreeSprites),
+    // and dims the menu backdrop again when the layer had taken its place.
     void ReleasePlayfieldPictures();
 
     SDL_Surface* ScreenSurface;           // the 640x640 picture: the window's own surface in a
@@ -98,7 +105,8 @@ public:
     char TextBuffer[TextBufferSize];      // scratch text for "%d" numbers
     // Kept between frames of a game by the playing screen's picture, which alone decides when
     // they are stale; released with the sprites.
-    SDL_Surface* PlayfieldLayer;          // background, panel labels, empty well, next-piece frame
+    SDL_Surface* PlayfieldLayer;          // background, panel labels, empty well, next-piece frame;
+                                          // made in place of MenuBackground, which a game never shows
     Uint32 PlayfieldLayerKind;            // what the layer was composed for; 0 when there is none
     KeptText KeptTexts[KeptTextSlots];    // by panel text id
 
@@ -111,3 +119,11 @@ public:
 };
 
 extern Visuals* visuals;
+
+// Frees a kept text's pictures and empties it.
+void ReleaseKeptText(KeptText& kept);
+
+// Hands memory freed in large pieces (pictures, a fade's snapshot) back to the system at once.
+// Called once before start-up allocates anything, then after each large release.
+void KeepLargePiecesApart();
+void ReturnFreedMemory();

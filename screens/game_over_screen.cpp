@@ -83,6 +83,7 @@ void RunGameOverScreen() {
         case FadeToStaff:
             visuals->FadeOut();
             game->CurrentScreen = ScreenStaff;
+            visuals->ReleasePlayfieldPictures();  // the next game composes its own
             break;
         }
         if (step.Sound >= 0) audio->PlaySound(static_cast<Uint8>(step.Sound));

@@ -101,5 +101,8 @@ void RunMakerLogoScreen() {
         game->ScreenDrawn = 1;
     }
     --game->IntroTimer;
-    if (game->IntroTimer == 0 || SkipRequested()) LeaveIntroScreen(ScreenTitle);
+    if (game->IntroTimer == 0 || SkipRequested()) {
+        LeaveIntroScreen(ScreenTitle);
+        visuals->ReleaseIntroPictures();
+    }
 }
