@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -445,6 +447,41 @@ TEST_F(TextFit, PanelTextsThatChangeNeverReachTheFixedOnesDrawnAfterThem) {
     const Box next = withOutline(Place(PanelFitText(PanelTexts[PanelNextLabel])));
     const int insideTop = 497 + 32;  // frame row 1
     EXPECT_LE(next.Bottom, insideTop) << "\"NEXT\" reaches the next piece";
+}
+
+// The background behind the panel's numbers is calm: no star, lit window or gold tip under a
+// number's widest text, its outline, or the room of a digit more to its right, where it would
+// read as part of the number. The sky and the silhouettes there stay dark.
+TEST_F(TextFit, TheBackgroundIsCalmWhereThePanelsNumbersStand) {
+    const int Beside = 24;       // about one digit of the game font
+    const double Bright = 100;   // luma above this stands out of the night sky
+    SDL_Surface* background = IMG_Load("data/visuals/Kremlin_Background.gif");
+    ASSERT_NE(background, nullptr) << IMG_GetError();
+    ASSERT_EQ(background->w, WindowWidth);
+    int numbers = 0;
+    for (const PanelText& t : PanelTexts) {
+        if (t.Look.Text) continue;
+        ++numbers;
+        const Box b = Place(PanelFitText(t));
+        double brightest = 0;
+        int atX = 0, atY = 0;
+        for (int y = std::max(0, b.Top - Outline); y < std::min(int(WindowHeight), b.Bottom + Outline); ++y)
+            for (int x = std::max(0, b.Left - Outline); x < std::min(int(WindowWidth), b.Right + Outline + Beside); ++x) {
+                Uint8 r, g, bl;
+                const Uint8* row = static_cast<const Uint8*>(background->pixels) + y * background->pitch;
+                SDL_GetRGB(background->format->BytesPerPixel == 1 ? row[x] : *reinterpret_cast<const Uint32*>(row + 4 * x),
+                           background->format, &r, &g, &bl);
+                const double luma = 0.299 * r + 0.587 * g + 0.114 * bl;
+                if (luma > brightest) {
+                    brightest = luma;
+                    atX = x;
+                    atY = y;
+                }
+            }
+        EXPECT_LE(brightest, Bright) << Describe(PanelFitText(t)) << ": a bright pixel at " << atX << "," << atY;
+    }
+    EXPECT_EQ(numbers, 5) << "best score, score, lines, level, time";
+    SDL_FreeSurface(background);
 }
 
 // The selection marks beside the buttons must end before the widest button begins.

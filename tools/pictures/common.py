@@ -273,6 +273,11 @@ def quantise(rgb, colours, dither, opaque=None, fill=None):
         palette = [tuple(flat[i:i + 3]) for i in range(0, len(flat), 3)]
         used = sorted(set(q.getdata()))
         palette = [palette[i] for i in used]
+    return remap(rgb, palette, dither), palette
+
+
+def remap(rgb, palette, dither):
+    """Indices image of an RGB picture in a palette chosen before."""
     n = len(palette)
     padded = palette + [palette[0]] * (256 - n)
     pal_image = Image.new("P", (1, 1))
@@ -282,7 +287,7 @@ def quantise(rgb, colours, dither, opaque=None, fill=None):
     # Padding entries repeat entry 0; fold any pixel that picked one back.
     if n < 256:
         idx = idx.point(lambda i: i if i < n else 0)
-    return idx, palette
+    return idx
 
 
 def save_gif(path, image, key=None, opaque=None, colours=256, dither=True):
@@ -301,14 +306,19 @@ def save_gif(path, image, key=None, opaque=None, colours=256, dither=True):
         out_palette = palette + [key]
         holes = opaque.point(lambda a: 0 if a else 255)
         idx.paste(key_index, (0, 0), holes)
+    write_gif(path, idx, out_palette, len(out_palette) - 1 if key is not None else None)
+
+
+def write_gif(path, idx, palette, transparency=None):
+    """Write an indices image and its palette as a GIF."""
     img = Image.new("P", idx.size)
     img.putdata(list(idx.getdata()))
     # Unused entries repeat entry 0, so the key never appears twice.
-    img.putpalette([v for c in out_palette for v in c]
-                   + list(out_palette[0]) * (256 - len(out_palette)))
+    img.putpalette([v for c in palette for v in c]
+                   + list(palette[0]) * (256 - len(palette)))
     params = {"optimize": False}
-    if key is not None:
-        params["transparency"] = len(out_palette) - 1
+    if transparency is not None:
+        params["transparency"] = transparency
     img.save(path, "GIF", **params)
 
 

@@ -16,13 +16,16 @@ import random
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 from common import (CITY_FAR, CITY_MID, CITY_NEAR, GOLD, GOLD_LIGHT, NIGHT_GLOW, NIGHT_HIGH,
-                    NIGHT_HORIZON, NIGHT_MID, NIGHT_ZENITH, darken, lighten, mix, save_gif, vertical_gradient)
+                    NIGHT_HORIZON, NIGHT_MID, NIGHT_ZENITH, darken, lighten, mix, quantise, remap,
+                    vertical_gradient, write_gif)
 
 W = H = 640
 S = 2  # drawn at twice the size and averaged down, for smooth outlines
 
 WALL_TOP = 548
 MOON = (600, 88, 23)   # centre x, centre y, radius
+PANEL_X = 404          # the score panel's left edge: its numbers stand on this part of the sky
+PANEL_CALM_TOP = 96    # from here down the panel is kept free of bright detail
 
 
 class Canvas:
@@ -173,7 +176,7 @@ def sky(rnd):
     return img
 
 
-def stars(img, rnd):
+def stars(img, rnd, calm=False):
     c = Canvas(img)
     mx, my, mr = MOON
     for _ in range(260):
@@ -186,6 +189,8 @@ def stars(img, rnd):
         tint = rnd.choice([(200, 210, 255), (255, 240, 220), (230, 230, 255)])
         colour = mix(mix(NIGHT_MID, NIGHT_HIGH, y / 420), tint, 0.25 + 0.7 * bright)
         size = 0.5 + bright * 0.8
+        if calm and x >= PANEL_X - 8 and y >= PANEL_CALM_TOP:
+            continue  # after every draw of the random stream, so the other stars stay put
         c.ellipse(x - size, y - size, x + size, y + size, colour)
         if bright > 0.8:        # a few twinkle with a small cross of light
             arm = 2.5 + bright * 3
@@ -222,14 +227,15 @@ def moon(img):
               ImageChops.multiply(craters, lit))
 
 
-def far_city(img, rnd):
-    """Distant roofs and spires, just darker than the glowing horizon."""
+def far_city(img, rnd, calm=False):
+    """Distant roofs and spires, just darker than the glowing horizon. Calm, the spires behind
+    the panel have dim tips."""
     c = Canvas(img)
     fill, rim = CITY_FAR, lighten(CITY_FAR, 0.08)
     block_row(c, rnd, 520, -10, 650, 22, 60, fill, rim, darken(GOLD, 0.35), 0.25)
     for x, h in ((90, 150), (205, 130), (300, 110), (455, 140), (560, 120)):
-        tent_tower(c, x, 520, 6, h * 0.55, h * 0.32, fill, rim, tip=darken(GOLD, 0.3),
-                   tiers=1)
+        tip = darken(GOLD, 0.7) if calm and x >= PANEL_X else darken(GOLD, 0.3)
+        tent_tower(c, x, 520, 6, h * 0.55, h * 0.32, fill, rim, tip=tip, tiers=1)
 
 
 def cathedral(img, rnd):
@@ -261,19 +267,23 @@ def cathedral(img, rnd):
         onion(c, cx, top + 1, r, h, lighten(CITY_MID, 0.06), rim, stripes=bands)
 
 
-def towers(img, rnd):
-    """Wall towers with tall pointed roofs, and the great gate tower on the right."""
+def towers(img, rnd, calm=False):
+    """Wall towers with tall pointed roofs, and the great gate tower on the right. Calm, the
+    gate tower (behind the panel's numbers) has dark windows, a dim tip and no clock face."""
     c = Canvas(img)
     fill, rim = darken(CITY_MID, 0.18), lighten(CITY_MID, 0.18)
     lit = mix(GOLD_LIGHT, CITY_MID, 0.15)
     tent_tower(c, 60, WALL_TOP, 16, 150, 64, fill, rim, lit=lit, rnd=rnd)
     tent_tower(c, 372, WALL_TOP, 14, 120, 54, fill, rim, lit=lit, rnd=rnd)
-    tent_tower(c, 548, WALL_TOP, 20, 200, 80, fill, rim, tiers=3, lit=lit, rnd=rnd)
-    # A clock face on the gate tower, dim gold.
-    c.ellipse(548 - 7, 430 - 7, 548 + 7, 430 + 7, darken(GOLD, 0.45))
-    c.ellipse(548 - 5, 430 - 5, 548 + 5, 430 + 5, darken(GOLD, 0.62))
-    c.rect(547.6, 425.5, 548.6, 430.5, darken(GOLD, 0.3))
-    c.rect(547.6, 429.5, 552, 430.5, darken(GOLD, 0.3))
+    # The same random windows either way, so what follows is drawn alike.
+    tent_tower(c, 548, WALL_TOP, 20, 200, 80, fill, rim, tiers=3,
+               lit=darken(fill, 0.4) if calm else lit, tip=darken(GOLD, 0.7) if calm else GOLD, rnd=rnd)
+    if not calm:
+        # A clock face on the gate tower, dim gold.
+        c.ellipse(548 - 7, 430 - 7, 548 + 7, 430 + 7, darken(GOLD, 0.45))
+        c.ellipse(548 - 5, 430 - 5, 548 + 5, 430 + 5, darken(GOLD, 0.62))
+        c.rect(547.6, 425.5, 548.6, 430.5, darken(GOLD, 0.3))
+        c.rect(547.6, 429.5, 552, 430.5, darken(GOLD, 0.3))
     # Low halls between the towers on the right.
     block_row(c, rnd, WALL_TOP, 400, 640, 18, 42, fill, rim, lit, 0.35)
     block_row(c, rnd, WALL_TOP, 80, 150, 20, 40, fill, rim, lit, 0.35)
@@ -312,17 +322,29 @@ def wall(img, rnd):
     img.paste(Image.new("RGB", img.size, NIGHT_GLOW), (0, 0), mist)
 
 
-def background():
+def scene(calm):
     rnd = random.Random(2468)
     img = sky(rnd)
-    stars(img, rnd)
+    stars(img, rnd, calm)
     moon(img)
-    far_city(img, rnd)
+    far_city(img, rnd, calm)
     cathedral(img, rnd)
-    towers(img, rnd)
+    towers(img, rnd, calm)
     wall(img, rnd)
     return img.resize((W, H), Image.BOX)
 
 
+def background():
+    """The scene in 256 colours. The panel's part is the calm drawing, in the palette of the
+    whole scene, so that every pixel left of the panel keeps its colour: the bright stars, the
+    lit windows, the gold tips and the clock face that sat beside the panel's texts are left out
+    there."""
+    idx, palette = quantise(scene(calm=False), 256, True)
+    calm = remap(scene(calm=True), palette, True)
+    idx.paste(calm.crop((PANEL_X, 0, W, H)), (PANEL_X, 0))
+    return idx, palette
+
+
 def write_all(visuals):
-    save_gif(f"{visuals}/Kremlin_Background.gif", background())
+    idx, palette = background()
+    write_gif(f"{visuals}/Kremlin_Background.gif", idx, palette)
