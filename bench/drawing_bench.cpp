@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 
+#include "app/program.h"
 #include "bench/bench_program.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
@@ -121,3 +123,41 @@ static void BM_TextOutlined20(benchmark::State& state) {
     for (auto _ : state) visuals->DrawTextOutlined(GameFont, text, 255, 255, 255, 30, 320, JustifyLeft);
 }
 BENCHMARK(BM_TextOutlined20)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->DisplayAggregatesOnly();
+
+// The real frame loop in a game at level 20, where gravity moves the piece every second frame
+// and so the screen is redrawn and presented on every second frame; nothing is pressed. The
+// counter is the share of one core the process used (all its threads, the mixer's included)
+// over the frames' own wall-clock time. A game that fills up starts over from an empty well.
+static void BM_Level20GravityCpu(benchmark::State& state) {
+    SetUpMidGame();
+    engine->GameMode = GameModeOriginal;
+    engine->Level = 20;
+    engine->DropDelay = engine->ComputeDropDelay();
+    enum { Frames = 200 };
+    double cpuSeconds = 0, wallSeconds = 0;
+    int redraws = 0;
+    for (auto _ : state) {
+        timespec cpu0, wall0, cpu1, wall1;
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+        clock_gettime(CLOCK_MONOTONIC, &wall0);
+        for (int frame = 0; frame < Frames; ++frame) {
+            redraws += engine->DropDelay == 1;
+            RunFrame();
+            if (game->CurrentScreen != ScreenPlaying) {
+                state.SkipWithError("the game ended");
+                break;
+            }
+            if (engine->Playfield[6][4] || engine->Playfield[7][4]) {
+                for (int row = 0; row < 19; ++row)
+                    for (int column = 2; column <= 11; ++column) engine->Playfield[column][row] = 0;
+            }
+        }
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+        clock_gettime(CLOCK_MONOTONIC, &wall1);
+        cpuSeconds += static_cast<double>(cpu1.tv_sec - cpu0.tv_sec) + static_cast<double>(cpu1.tv_nsec - cpu0.tv_nsec) / 1e9;
+        wallSeconds += static_cast<double>(wall1.tv_sec - wall0.tv_sec) + static_cast<double>(wall1.tv_nsec - wall0.tv_nsec) / 1e9;
+    }
+    state.counters["cpu_percent"] = wallSeconds > 0 ? 100.0 * cpuSeconds / wallSeconds : 0;
+    state.counters["redraws"] = redraws;
+}
+BENCHMARK(BM_Level20GravityCpu)->Unit(benchmark::kSecond)->Iterations(1)->Repetitions(3)->DisplayAggregatesOnly();
