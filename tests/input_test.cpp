@@ -202,7 +202,7 @@ TEST_F(Input, WindowEventsTakeNoFrameOfTheirOwn) {
     std::string typed;
     for (int i = 0; i < 3; ++i) {
         Poll();
-        typed += (char)control->KeyChar;
+        typed += static_cast<char>(control->KeyChar);
     }
     EXPECT_EQ(typed, "abb");
     EXPECT_EQ(game->Event.type, SDL_KEYDOWN);
@@ -365,7 +365,7 @@ TEST_F(Input, ShiftIsTakenFromTheLettersOwnEvent) {
     std::string typed;
     for (int i = 0; i < 8; ++i) {
         Poll();
-        if (control->KeyChar) typed += (char)control->KeyChar;
+        if (control->KeyChar) typed += static_cast<char>(control->KeyChar);
     }
     EXPECT_EQ(typed, "BoBoo") << "the last o is held, so it repeats";
     ReleaseKey(SDLK_LSHIFT);
@@ -393,7 +393,7 @@ TEST_F(Input, AQuitIsNeverLeftBehindWaitingEvents) {
         std::string typed;
         for (int i = 0; i < 4; ++i) {
             Poll();
-            typed += control->KeyChar ? (char)control->KeyChar : '.';
+            typed += control->KeyChar ? static_cast<char>(control->KeyChar) : '.';
         }
         EXPECT_EQ(typed, ".b..") << c.Name << ": the hundred motions are one, and end the held b";
     }
