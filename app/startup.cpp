@@ -145,7 +145,7 @@ int StartUp() {
     if (joysticks >= JoystickSlots)
         control->Joystick[1] = SDL_JoystickOpen(1);
 
-    srand((unsigned)time(nullptr));
+    srand(static_cast<unsigned>(time(nullptr)));
 
     printf("EVERYTHING working...\n");
 

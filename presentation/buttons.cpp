@@ -41,8 +41,8 @@ void ResetRecord(MenuButton& button) {
     button.Slot = ButtonNoSlot;
     button.X = 0;
     button.Y = 0;
-    button.Width = button.Picture ? button.Picture->w : 0;
-    button.Height = button.Picture ? button.Picture->h : 0;
+    button.Width = static_cast<Sint16>(button.Picture ? button.Picture->w : 0);
+    button.Height = static_cast<Sint16>(button.Picture ? button.Picture->h : 0);
 }
 
 }  // namespace
