@@ -176,7 +176,7 @@ TEST_F(Input, OneEventPerFrameAndTheLastOnePersists) {
     std::string typed;
     for (int i = 0; i < 5; ++i) {
         Poll();
-        typed += (char)control->KeyChar;
+        typed += static_cast<char>(control->KeyChar);
     }
     EXPECT_EQ(typed, "abccc");
     PushKeyUp(SDLK_c);

@@ -54,7 +54,7 @@ void ReleaseKey(SDLKey sym) { SDL_GetKeyState(nullptr)[sym] = 0; }
 void ReleaseAllKeys() {
     int count = 0;
     Uint8* keys = SDL_GetKeyState(&count);
-    std::memset(keys, 0, (size_t)count);
+    std::memset(keys, 0, static_cast<size_t>(count));
 }
 
 void PushKeyDown(SDLKey sym) { Push(KeyEvent(SDL_KEYDOWN, sym)); }
@@ -70,8 +70,8 @@ void PushMouseMotion(int x, int y) {
     std::memset(&event, 0, sizeof event);
     event.type = SDL_MOUSEMOTION;
     event.motion.which = PushedEventMark;
-    event.motion.x = (Uint16)x;
-    event.motion.y = (Uint16)y;
+    event.motion.x = static_cast<Uint16>(x);
+    event.motion.y = static_cast<Uint16>(y);
     Push(event);
 }
 
