@@ -392,9 +392,16 @@ class Session:
 
     def raw_shot(self, window=None):
         """What the window (or "root": the whole screen) shows, at its own size."""
-        png = subprocess.run(["import", "-window", window or self.window, "png:-"],
-                             env=self.env, capture_output=True).stdout
-        img = Image.open(io.BytesIO(png)).convert("RGB")
+        # A window being mapped again (after a minimise) gives no picture for a moment.
+        for attempt in range(20):
+            png = subprocess.run(["import", "-window", window or self.window, "png:-"],
+                                 env=self.env, capture_output=True).stdout
+            try:
+                img = Image.open(io.BytesIO(png)).convert("RGB")
+                break
+            except OSError:
+                check(attempt < 19, "no screenshot of the window can be had")
+                time.sleep(0.1)
         self.last_shot = img
         return img
 

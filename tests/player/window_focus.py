@@ -3,7 +3,8 @@
 # SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 """The window among others: covered by another window and uncovered, it shows its picture again
 with not one stale pixel; mid-game, the player turns to another window: "GAME PAUSED" shows and
-the music stops; back in the game it stays paused until Space, and then the game goes on.
+the music stops; back in the game it stays paused until Space, and then the game goes on;
+minimised and shown again, the game is paused.
 
     window_focus.py BUILD_DIR
 """
@@ -121,6 +122,20 @@ def test():
         s.wait_screen(lambda img: P.differing_pixels(img, paused, (48, 0, 368, 608)) > 0, 10,
                       "the piece falling again")
         beside.close()
+
+        # Minimised mid-game: shown again, it is paused.
+        s.xdo("windowactivate", "--sync", s.window)
+        s.xdo("windowminimize", "--sync", s.window)
+        time.sleep(1.0)
+        s.xdo("windowactivate", s.window)
+        s.wait_until(lambda: "IsViewable" in subprocess.run(
+            ["xwininfo", "-id", s.window], env=s.env, capture_output=True, text=True).stdout, 10,
+            "the window shown again")
+        s.wait_until(lambda: s.raw_shot().size == P.WINDOW_SIZE, 10,
+                     "the whole window on the screen again")
+        s.wait_screen(lambda img: P.count_colour(img, PAUSE_TEXT, P.WHITE, 30) > 600, 10,
+                      "GAME PAUSED after the window was minimised")
+        speaker.wait_for(True, 15, "the music to stop after minimising")
         s.press("Escape")
         check(s.wait_exit() == 0, "Escape did not end the game with status 0")
 

@@ -4,8 +4,9 @@
 """The window at other sizes, as a player gets them: --scale=2 opens a 1280x1280 window whose
 title is the 640x640 title with every pixel a 2x2 square; the window manager resizes it to
 1000x900 and the picture is 900x900 in the middle with black bars, and a click on the title's
-Options button where it now shows opens the options; F11 fills the screen with the picture in
-the middle, F11 again gives the 1000x900 window back; quit in fullscreen and the next start is
+Options button where it now shows opens the options (at 2x the buttons answer at twice their
+place too); F11 fills the screen with the picture in the middle, where a click on Back works and
+a click on the black beside it does nothing; F11 again gives the 1000x900 window back; quit in fullscreen and the next start is
 fullscreen again.
 
     window_sizes.py BUILD_DIR
@@ -86,6 +87,11 @@ def test():
         s.keep(big, "window-2x.png")
         check(same(big, title.resize((1280, 1280), Image.NEAREST)),
               "the 2x title is not the 1x title with each pixel doubled")
+        # The buttons answer where they show: Options, then Back, clicked at twice their place.
+        s.click(640, 600)
+        s.wait_screen(lambda img: P.is_options(img, 0), 15, "the options after a click at 2x")
+        s.click(640, 1224)
+        s.wait_screen(P.is_title, 15, "the title after a click on Back at 2x")
 
         # The window manager makes it 1000x900: a 900x900 picture in the middle.
         s.xdo("windowsize", s.window, "1000", "900")
@@ -114,6 +120,27 @@ def test():
         s.press("F11")
         s.wait_until(fullscreen_shows_options, 15, "the options filling the screen")
         s.keep(s.raw_shot("root"), "fullscreen.png")
+        # A click on the black beside the picture is no click; at their places on the screen,
+        # Back and then the title's Options are.
+        def screen_click(x, y):
+            s.xdo("mousemove", str(x), str(y))
+            time.sleep(0.1)
+            s.xdo("mousedown", "1")
+            time.sleep(0.12)
+            s.xdo("mouseup", "1")
+            time.sleep(0.1)
+
+        def on_screen(x, y):
+            return full[0] + x * side // 640, full[1] + y * side // 640
+
+        screen_click(20, on_screen(320, 612)[1])
+        time.sleep(0.6)
+        check(P.is_options(picture_in(full)(s.raw_shot("root")), 0), "a click on the bar did something")
+        screen_click(*on_screen(320, 612))
+        s.wait_until(lambda: P.is_title(picture_in(full)(s.raw_shot("root"))), 15,
+                     "the title after a click on Back in fullscreen")
+        screen_click(*on_screen(320, 300))
+        s.wait_until(fullscreen_shows_options, 15, "the options after a click in fullscreen")
         s.press("F11")
         s.wait_until(lambda: s.raw_shot().size == (1000, 900), 10, "the 1000x900 window again")
         s.wait_screen(lambda img: P.is_options(img, 0), 10, "the options in the window again")
