@@ -147,10 +147,12 @@ static void BM_Level20GravityCpu(benchmark::State& state) {
                 state.SkipWithError("the game ended");
                 break;
             }
-            if (engine->Playfield[6][4] || engine->Playfield[7][4]) {
+            bool high = false;
+            for (int row = 0; row <= 6; ++row)
+                for (int column = 2; column <= 11; ++column) high = high || engine->Playfield[column][row];
+            if (high)
                 for (int row = 0; row < 19; ++row)
                     for (int column = 2; column <= 11; ++column) engine->Playfield[column][row] = 0;
-            }
         }
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
         clock_gettime(CLOCK_MONOTONIC, &wall1);
