@@ -54,12 +54,8 @@ int ParseCommandLine(int argc, char** argv, DisplayRequest& request, FILE* out, 
         int option = getopt_long(argc, argv, ":", Options, nullptr);
         if (option == -1) break;
         switch (option) {
-        case OptionFullscreen:
-            request.Fullscreen = 1;
-            break;
-        case OptionWindow:
-            request.Fullscreen = 0;
-            break;
+        case OptionFullscreen: request.Fullscreen = 1; break;
+        case OptionWindow: request.Fullscreen = 0; break;
         case OptionScale:
             request.Scale = ReadScale(optarg);
             if (!request.Scale) {
@@ -69,22 +65,16 @@ int ParseCommandLine(int argc, char** argv, DisplayRequest& request, FILE* out, 
                 return 2;
             }
             break;
-        case OptionHelp:
-            fputs(Usage, out);
-            return 0;
-        case OptionVersion:
-            fputs(VersionLine, out);
-            return 0;
+        case OptionHelp: fputs(Usage, out); return 0;
+        case OptionVersion: fputs(VersionLine, out); return 0;
         case ':':
             fprintf(err, "%s: %s needs a value\n", program, argv[optind - 1]);
             fputs(Usage, err);
             return 2;
         default:
             // A short option is named by optopt, a long one only by its word on the line.
-            if (optopt)
-                fprintf(err, "%s: unknown option '-%c'\n", program, optopt);
-            else
-                fprintf(err, "%s: unknown option '%s'\n", program, argv[optind - 1]);
+            if (optopt) fprintf(err, "%s: unknown option '-%c'\n", program, optopt);
+            else fprintf(err, "%s: unknown option '%s'\n", program, argv[optind - 1]);
             fputs(Usage, err);
             return 2;
         }

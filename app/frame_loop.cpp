@@ -50,11 +50,9 @@ void RunFrame() {
     // No catch-up: an overlong frame is followed at once by the next. The comparison is plain
     // unsigned, so a deadline past the tick counter's wrap-around does not sleep.
     game->FrameTicks = SDL_GetTicks();
-    if (game->NextFrameTicks > game->FrameTicks)
-        SDL_Delay(game->NextFrameTicks - game->FrameTicks);
+    if (game->NextFrameTicks > game->FrameTicks) SDL_Delay(game->NextFrameTicks - game->FrameTicks);
 }
 
 void RunFrameLoop() {
-    while (!game->QuitRequested)
-        RunFrame();
+    while (!game->QuitRequested) RunFrame();
 }

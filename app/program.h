@@ -9,10 +9,10 @@
 int BrikkaMain();
 
 // The three stages, separately callable for tests.
-int StartUp();            // 1 when everything is ready for the frame loop, -1 on a failed start-up
-void RunFrame();          // one frame: poll, one screen handler, sleep out the 47 ms budget
-void RunFrameLoop();      // frames until QuitRequested
-void ShutDown();          // save, then release everything in order
+int StartUp();        // 1 when everything is ready for the frame loop, -1 on a failed start-up
+void RunFrame();      // one frame: poll, one screen handler, sleep out the 47 ms budget
+void RunFrameLoop();  // frames until QuitRequested
+void ShutDown();      // save, then release everything in order
 // Shut-down without the save: also safe after a start-up that failed half-way (the game itself
 // never calls it then; tests do, to start the program again). Leaves every global pointer null.
 void ReleaseEverything();

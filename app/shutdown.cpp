@@ -17,8 +17,8 @@
 #include "input/control.h"
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
-#include "saves/save_files.h"
 #include "presentation/window.h"
+#include "saves/save_files.h"
 
 template <typename T>
 static void DeleteObject(T*& object) {

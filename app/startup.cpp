@@ -21,8 +21,8 @@
 #include "input/control.h"
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
-#include "saves/save_files.h"
 #include "presentation/window.h"
+#include "saves/save_files.h"
 
 static const char* const WindowCaption = "BrikkaStravok 100% Version 5.9 Remix";
 static const char* const WindowIconFile = "data/visuals/icon.bmp";
@@ -30,7 +30,7 @@ static const char* const WindowIconFile = "data/visuals/icon.bmp";
 enum {
     AudioRate = 22050,
     AudioFormat = AUDIO_S16LSB,
-    AudioChannels = 1,     // mono
+    AudioChannels = 1,  // mono
     AudioChunkBytes = 512,
     JoystickSlots = 2,
 };
@@ -125,8 +125,7 @@ int StartUp() {
     // Without an audio device the game runs silent; the loaders report their own failures.
     if (Mix_OpenAudio(AudioRate, AudioFormat, AudioChannels, AudioChunkBytes) < 0)
         fprintf(stderr, "Mix_OpenAudio: %s\n", Mix_GetError());
-    else
-        printf("SDL Mixer initialized...\n");
+    else printf("SDL Mixer initialized...\n");
 
     audio->LoadMusic();
 
@@ -142,8 +141,7 @@ int StartUp() {
         control->Joystick[0] = SDL_JoystickOpen(0);
         printf("Joystick 1 initialized...\n");
     }
-    if (joysticks >= JoystickSlots)
-        control->Joystick[1] = SDL_JoystickOpen(1);
+    if (joysticks >= JoystickSlots) control->Joystick[1] = SDL_JoystickOpen(1);
 
     srand(static_cast<unsigned>(time(nullptr)));
 

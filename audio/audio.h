@@ -49,10 +49,10 @@ public:
     Audio();
     virtual ~Audio();  // releases nothing: FreeMusic and FreeSounds do
 
-    void LoadMusic();    // start-up, after the mixer is opened (or failed to open)
-    void LoadSounds();   // start-up, after the 16 channels are allocated
-    void FreeMusic();    // shut-down
-    void FreeSounds();   // shut-down
+    void LoadMusic();   // start-up, after the mixer is opened (or failed to open)
+    void LoadSounds();  // start-up, after the 16 channels are allocated
+    void FreeMusic();   // shut-down
+    void FreeSounds();  // shut-down
     void PlayMusic(Uint8 id, int loops);
     void PlaySound(Uint8 id);
     // Applied at once by the options screen.
@@ -61,7 +61,7 @@ public:
 
     Mix_Music* Music[MusicCount];
     Sint32 MusicVolume;
-    Uint8 InGameTrack;     // 0..9, played as music id InGameTrack + 2
+    Uint8 InGameTrack;  // 0..9, played as music id InGameTrack + 2
     Mix_Chunk* Sounds[SoundCount];
     Sint32 SoundVolume;
 };

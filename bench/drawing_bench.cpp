@@ -112,8 +112,8 @@ static void BM_FadeOutWhole(benchmark::State& state) {
         state.ResumeTiming();
         visuals->FadeOut();
     }
-    state.counters["per_frame_ms"] =
-        benchmark::Counter(6.0 * state.iterations() / 1000.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_frame_ms"] = benchmark::Counter(6.0 * state.iterations() / 1000.0,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FadeOutWhole)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly();
 
@@ -156,8 +156,10 @@ static void BM_Level20GravityCpu(benchmark::State& state) {
         }
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
         clock_gettime(CLOCK_MONOTONIC, &wall1);
-        cpuSeconds += static_cast<double>(cpu1.tv_sec - cpu0.tv_sec) + static_cast<double>(cpu1.tv_nsec - cpu0.tv_nsec) / 1e9;
-        wallSeconds += static_cast<double>(wall1.tv_sec - wall0.tv_sec) + static_cast<double>(wall1.tv_nsec - wall0.tv_nsec) / 1e9;
+        cpuSeconds +=
+            static_cast<double>(cpu1.tv_sec - cpu0.tv_sec) + static_cast<double>(cpu1.tv_nsec - cpu0.tv_nsec) / 1e9;
+        wallSeconds +=
+            static_cast<double>(wall1.tv_sec - wall0.tv_sec) + static_cast<double>(wall1.tv_nsec - wall0.tv_nsec) / 1e9;
     }
     state.counters["cpu_percent"] = wallSeconds > 0 ? 100.0 * cpuSeconds / wallSeconds : 0;
     state.counters["redraws"] = redraws;

@@ -30,20 +30,20 @@ public:
     Game();
     virtual ~Game();
 
-    SDL_Event Event;             // last event taken from the queue; persists between frames
-    Uint8 Paused;                // 1 while the playing screen shows its pause message
-    Uint8 QuitRequested;         // 1 stops the frame loop after the current frame; never cleared
-    Uint8 CurrentScreen;         // Screen id whose handler runs in the next frame
-    Uint16 IntroTimer;           // frames left on a timed intro screen
-    Uint8 ScreenDrawn;           // 0: the current screen must draw itself completely this frame
-    Uint32 FrameTicks;           // tick count at the frame's start, then at its end
-    Uint32 NextFrameTicks;       // the frame's deadline
-    Uint16 GameOverFrame;        // frames since the game-over sequence began
-    Uint8 MenuCursor;            // highlighted row of the current menu screen
+    SDL_Event Event;                    // last event taken from the queue; persists between frames
+    Uint8 Paused;                       // 1 while the playing screen shows its pause message
+    Uint8 QuitRequested;                // 1 stops the frame loop after the current frame; never cleared
+    Uint8 CurrentScreen;                // Screen id whose handler runs in the next frame
+    Uint16 IntroTimer;                  // frames left on a timed intro screen
+    Uint8 ScreenDrawn;                  // 0: the current screen must draw itself completely this frame
+    Uint32 FrameTicks;                  // tick count at the frame's start, then at its end
+    Uint32 NextFrameTicks;              // the frame's deadline
+    Uint16 GameOverFrame;               // frames since the game-over sequence began
+    Uint8 MenuCursor;                   // highlighted row of the current menu screen
     Sint32 StaffLineY[StaffLineCount];  // y of each staff-roll line
-    Sint16 HelpFirstLine;        // first text line shown on the help screens
-    Sint16 HelpPage;             // current page of the help screens
-    Uint8 LookedAway = 0;        // 1 for the frame in which the window lost the input focus
+    Sint16 HelpFirstLine;               // first text line shown on the help screens
+    Sint16 HelpPage;                    // current page of the help screens
+    Uint8 LookedAway = 0;               // 1 for the frame in which the window lost the input focus
 };
 
 extern Game* game;

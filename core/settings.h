@@ -31,7 +31,7 @@ struct SettingRow {
     Sint32 Audio::*AudioField;          // or null
     void (Audio::*ApplyAudio)();        // hands a changed value to the mixer at once, or null
     Sint32 Lowest, Highest, Step, Default;
-    const char* Label;                  // the options screen's label
+    const char* Label;  // the options screen's label
     // The words shown for step number n = (value - Lowest) / Step, null past the last; a null
     // function: the options screen shows the number itself.
     const char* (*ValueText)(Sint32 n);

@@ -7,11 +7,11 @@
 #include <SDL.h>
 
 enum {
-    PieceKinds = 7,          // pieces 1..7
-    Rotations = 4,           // rotations 1..4
-    BoxCells = 16,           // cells 1..16 of the 4x4 box
-    PlayfieldColumns = 15,   // 0..14; the well is columns 2..11
-    PlayfieldRows = 21,      // 0..20; the well is rows 0..18
+    PieceKinds = 7,         // pieces 1..7
+    Rotations = 4,          // rotations 1..4
+    BoxCells = 16,          // cells 1..16 of the 4x4 box
+    PlayfieldColumns = 15,  // 0..14; the well is columns 2..11
+    PlayfieldRows = 21,     // 0..20; the well is rows 0..18
     WellLeftColumn = 2,
     WellRightColumn = 11,
     WellBottomRow = 18,
@@ -62,9 +62,9 @@ public:
     virtual ~Brikka_EnginE();
 
     // New game and pieces
-    void SetupForNewGame();          // music-selection screen, after its fade-out
+    void SetupForNewGame();  // music-selection screen, after its fade-out
     Uint8 GetRandomPiece();
-    void SpawnNextPiece();           // after every landing
+    void SpawnNextPiece();  // after every landing
     void InitializePieceData();
     void InitializePlayfield();
     bool CheckCollisionInPlace();
@@ -87,7 +87,7 @@ public:
     void LandPiece();
     void ClearCompletedLines();
     void FlashLevelUp();
-    void AddIncomingLine();              // mode 6, when IncomingLineTimer runs out
+    void AddIncomingLine();  // mode 6, when IncomingLineTimer runs out
     // Fills well row `row` with random blocks, at least one hole; wall-coloured for mode 5.
     void FillRandomRow(Uint8 row, bool wallColoured);  // new-game garbage and rising lines
     // The danger count, the line and time limits and the rising line; once per playing frame,

@@ -8,18 +8,18 @@
 #include "engine/brikka_engine.h"
 
 enum {
-    PanicTrackLevel = 7,       // the level whose level-up switches to the panic track
-    DangerSoundFrames = 50,    // danger frames between two danger sounds
+    PanicTrackLevel = 7,     // the level whose level-up switches to the panic track
+    DangerSoundFrames = 50,  // danger frames between two danger sounds
     FirstIncomingLineFrames = 290,
     IncomingLineFrames = 360
 };
 
 struct GameModeRule {
-    Uint16 TimeLimit;        // playing frames of a time attack, 0 when untimed
-    Uint16 LineLimit;        // the game ends once Lines reaches this, 0 for no limit
-    Uint8 GravityPerLevel;   // frames per row lost per level
-    bool WallGarbage;        // starting garbage drawn like the wall
-    bool Panic;              // rising lines, danger warning, level-7 track
+    Uint16 TimeLimit;       // playing frames of a time attack, 0 when untimed
+    Uint16 LineLimit;       // the game ends once Lines reaches this, 0 for no limit
+    Uint8 GravityPerLevel;  // frames per row lost per level
+    bool WallGarbage;       // starting garbage drawn like the wall
+    bool Panic;             // rising lines, danger warning, level-7 track
 };
 
 // The options screen shows a mode's description centred on the line below its name.
@@ -34,9 +34,9 @@ struct GameModeRow {
     const char* TableTitle;           // the title of its high-score table
     GameModeDescription Description;  // the options screen's line below the name
     GameModeRule Rules;
-    Uint8 WinLevel;                   // reaching it wins the game, and the table shows "WON!"; 0: none
-    bool RollsStaff;                  // a won game (or the win key) rolls the staff
-    bool StartsFromScratch;           // no garbage and level 0, whatever the options say
+    Uint8 WinLevel;          // reaching it wins the game, and the table shows "WON!"; 0: none
+    bool RollsStaff;         // a won game (or the win key) rolls the staff
+    bool StartsFromScratch;  // no garbage and level 0, whatever the options say
 };
 
 extern const GameModeRow GameModes[];  // GameModeCount rows, by GameModeId

@@ -39,8 +39,7 @@ void Brikka_EnginE::DropPieceInstantly() {
 
 void Brikka_EnginE::LandPiece() {
     for (int cell = 1; cell <= BoxCells; ++cell)
-        if (PieceData[Piece][PieceRotation][cell])
-            Playfield[PieceX + (cell - 1) % 4][PieceY + (cell - 1) / 4] = Piece;
+        if (PieceData[Piece][PieceRotation][cell]) Playfield[PieceX + (cell - 1) % 4][PieceY + (cell - 1) / 4] = Piece;
     Score += DropBonus;
     audio->PlaySound(SoundPieceCollision);
     ClearCompletedLines();

@@ -15,8 +15,8 @@
 enum {
     WellRows = WellBottomRow + 1,
     LineFlashes = 7,
-    LineFlashMs = 30,       // each half of a flash
-    LineRemovedMs = 110,    // after each removed line
+    LineFlashMs = 30,     // each half of a flash
+    LineRemovedMs = 110,  // after each removed line
     LinesPerLevel = 10,
     MostLinesAtOnce = 4
 };
@@ -66,7 +66,8 @@ void Brikka_EnginE::ClearCompletedLines() {
     for (int flash = 0; flash < LineFlashes; ++flash) {
         for (int row = 0; row < WellRows; ++row)
             if (full[row])
-                for (int column = WellLeftColumn; column <= WellRightColumn; ++column) Playfield[column][row] = CellFlash;
+                for (int column = WellLeftColumn; column <= WellRightColumn; ++column)
+                    Playfield[column][row] = CellFlash;
         ShowWithoutPiece(*this, LineFlashMs);
         for (int row = 0; row < WellRows; ++row)
             if (full[row])

@@ -24,8 +24,8 @@ enum PanelTextId : Uint8 {
 
 enum PanelShown : Uint8 {
     PanelAlways,
-    PanelTimedModes,   // the modes with a clock
-    PanelInDanger      // panic mode with a block in the top row
+    PanelTimedModes,  // the modes with a clock
+    PanelInDanger     // panic mode with a block in the top row
 };
 
 struct PanelText {

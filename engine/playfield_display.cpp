@@ -16,14 +16,14 @@
 #include "presentation/visuals.h"
 
 enum {
-    FirstDrawnColumn = 1,     // the left wall
-    LastDrawnColumn = 12,     // the right wall
-    LastDrawnRow = 19,        // the floor
-    ShadowMinDistance = 4,    // the shadow shows only further above the landing row than this
+    FirstDrawnColumn = 1,   // the left wall
+    LastDrawnColumn = 12,   // the right wall
+    LastDrawnRow = 19,      // the floor
+    ShadowMinDistance = 4,  // the shadow shows only further above the landing row than this
     NextFrameRows = 4,
     NextFrameColumns = 6,
     PanelBlinks = 8,
-    PanelBlinkMs = 100        // each half of a blink
+    PanelBlinkMs = 100  // each half of a blink
 };
 
 // A number of the panel in "%lu", its text in `shade`: kept, as the redraw draws it, or drawn

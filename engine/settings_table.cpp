@@ -12,9 +12,9 @@
 namespace {
 
 const char* const OnOffWords[] = {"Off", "On"};
-const char* const BackgroundWords[] = {"Kremlin", "Off"};  // by BackgroundOff
+const char* const BackgroundWords[] = {"Kremlin", "Off"};                             // by BackgroundOff
 const char* const PressingUpWords[] = {"Off", "Instant Piece Drop", "Rotate Piece"};  // by PressingUpId
-const char* const VolumeWords[] = {"Off", "Low", "Medium", "High", "Max"};  // by volume step
+const char* const VolumeWords[] = {"Off", "Low", "Medium", "High", "Max"};            // by volume step
 
 template <const auto& Words>
 const char* WordOf(Sint32 n) {

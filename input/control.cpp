@@ -105,12 +105,8 @@ static void TakeEvent(Control& c, const SDL_Event& event) {
         HandleWindowEvent(event);
         return;
     case SDL_VIDEOEXPOSE:
-    case SDL_VIDEORESIZE:
-        HandleWindowEvent(event);
-        return;
-    case SDL_QUIT:
-        game->QuitRequested = 1;
-        return;
+    case SDL_VIDEORESIZE: HandleWindowEvent(event); return;
+    case SDL_QUIT: game->QuitRequested = 1; return;
     case SDL_KEYDOWN: {
         const SDLKey sym = event.key.keysym.sym;
         // F11 and Alt+Enter switch the window, and are no key of any screen's.
@@ -162,7 +158,7 @@ static void Press(Uint8 down, Uint8 counted, Uint8& held, Uint8& action, Uint8 v
 
 // What a device gives for the four directions at one poll.
 struct DirectionInput {
-    Uint8 Up, Down, Left, Right;  // down at the poll
+    Uint8 Up, Down, Left, Right;                              // down at the poll
     Uint8 UpCounted, DownCounted, LeftCounted, RightCounted;  // a press since the last poll
 };
 
@@ -272,9 +268,7 @@ Control::Control()
     SDL_SetEventFilter(KeepOneMotionInARow);
 }
 
-Control::~Control() {
-    SDL_SetEventFilter(nullptr);
-}
+Control::~Control() { SDL_SetEventFilter(nullptr); }
 
 void Control::PollInput() {
     for (int slot = 0; slot < SlotCount; ++slot)
@@ -296,10 +290,8 @@ void Control::PollInput() {
         --WaitingEventCount;
         std::memmove(WaitingEvents, WaitingEvents + 1, WaitingEventCount * sizeof *WaitingEvents);
     }
-    if (game->Event.type == SDL_KEYDOWN)
-        ApplyKeyDown(*this, game->Event.key.keysym);
-    else if (game->Event.type == SDL_QUIT)
-        game->QuitRequested = 1;
+    if (game->Event.type == SDL_KEYDOWN) ApplyKeyDown(*this, game->Event.key.keysym);
+    else if (game->Event.type == SDL_QUIT) game->QuitRequested = 1;
 
     ReadKeyboard(*this, keys);
     ReadMouse(*this);

@@ -7,34 +7,40 @@
 
 // Device slots of every action array.
 enum DeviceSlot : Uint8 {
-    SlotAny = 0,        // any device, combined after the devices are read
+    SlotAny = 0,  // any device, combined after the devices are read
     SlotMouse = 1,
     SlotKeyboard = 2,
     SlotJoystick1 = 3,
     SlotJoystick2 = 4,
-    SlotAnyButMouse = 5, // filled for Button1 only
+    SlotAnyButMouse = 5,  // filled for Button1 only
     SlotCount = 6
 };
 
-enum DirectionId : Uint8 { DirectionNone = 0, DirectionUp = 1, DirectionDown = 2, DirectionLeft = 3, DirectionRight = 4 };
+enum DirectionId : Uint8 {
+    DirectionNone = 0,
+    DirectionUp = 1,
+    DirectionDown = 2,
+    DirectionLeft = 3,
+    DirectionRight = 4
+};
 
 // The keys and mouse buttons whose presses are counted from their events, so that a press that
 // goes down and up between two polls still reaches the game.
 enum PressInput : Uint8 {
-    PressUp,           // cursor up
-    PressDown,         // cursor down
-    PressLeft,         // cursor left
-    PressRight,        // cursor right
-    PressButton1Key,   // Z
-    PressButton2Key,   // X
-    PressButton1Mouse, // left mouse button
-    PressButton2Mouse, // right mouse button
+    PressUp,            // cursor up
+    PressDown,          // cursor down
+    PressLeft,          // cursor left
+    PressRight,         // cursor right
+    PressButton1Key,    // Z
+    PressButton2Key,    // X
+    PressButton1Mouse,  // left mouse button
+    PressButton2Mouse,  // right mouse button
     PressInputCount
 };
 
 enum {
-    PressesWaitingMax = 4,   // a faster hand than this is not a player's; more are dropped
-    WaitingEventMax = 128,   // as many as SDL's own queue holds
+    PressesWaitingMax = 4,  // a faster hand than this is not a player's; more are dropped
+    WaitingEventMax = 128,  // as many as SDL's own queue holds
 };
 
 class Control {
@@ -45,20 +51,20 @@ public:
     // Called once per frame by the frame loop, before the screen handler; nowhere else.
     void PollInput();
 
-    Uint8 KeyChar;                  // character of the key-down event examined this frame, or 0
-    Uint8 Direction[SlotCount];     // DirectionId per slot; the mouse slot is always 0
-    Uint8 Button1[SlotCount];       // 1 when the first button went down this frame
+    Uint8 KeyChar;               // character of the key-down event examined this frame, or 0
+    Uint8 Direction[SlotCount];  // DirectionId per slot; the mouse slot is always 0
+    Uint8 Button1[SlotCount];    // 1 when the first button went down this frame
     Uint8 Button1Held[SlotCount];
-    Uint8 Button2[SlotCount];       // 1 when the second button went down this frame
+    Uint8 Button2[SlotCount];  // 1 when the second button went down this frame
     Uint8 Button2Held[SlotCount];
     Uint8 UpHeld[SlotCount];
     Uint8 DownHeld[SlotCount];
     Uint8 LeftHeld[SlotCount];
     Uint8 RightHeld[SlotCount];
-    Uint8 DirectionOnPressOnly;     // 1: every direction only on its press; 0: down/left/right while held
+    Uint8 DirectionOnPressOnly;  // 1: every direction only on its press; 0: down/left/right while held
     Sint32 MouseX;
     Sint32 MouseY;
-    SDL_Joystick* Joystick[2];      // joystick 1 and 2, or null
+    SDL_Joystick* Joystick[2];  // joystick 1 and 2, or null
 
     // 1 when the Direction of the slot is a press that began since the last poll; read by the
     // playing screen, which starts a held direction's auto-repeat afresh on a new press.

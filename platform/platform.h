@@ -39,8 +39,7 @@ std::string OwnLinkTarget(const std::string& path);
 // written beside it under a fresh unpredictable name (never through a link or a file someone
 // else planted), flushed to the disk, then renamed over the old one. False with the reason in
 // error when the save failed.
-bool ReplaceFile(const std::string& path, const std::string& contents, std::string& error,
-                 mode_t mode = 0644);
+bool ReplaceFile(const std::string& path, const std::string& contents, std::string& error, mode_t mode = 0644);
 inline bool ReplaceFile(const std::string& path, const std::string& contents) {
     std::string error;
     return ReplaceFile(path, contents, error);

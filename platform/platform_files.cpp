@@ -167,15 +167,16 @@ bool ReplaceFile(const std::string& path, const std::string& contents, std::stri
 // game named them before.
 static bool IsTempNameOf(const std::string& name, const std::string& file) {
     const size_t ending = strlen(TempEnding);
-    if (name.size() <= file.size() + 1 + ending || name.compare(0, file.size(), file) != 0 || name[file.size()] != '.' ||
-        name.compare(name.size() - ending, ending, TempEnding) != 0)
+    if (name.size() <= file.size() + 1 + ending || name.compare(0, file.size(), file) != 0 ||
+        name[file.size()] != '.' || name.compare(name.size() - ending, ending, TempEnding) != 0)
         return false;
     std::string middle = name.substr(file.size() + 1, name.size() - file.size() - 1 - ending);
     if (middle.size() == TempRandomChars && middle.find_first_not_of("0123456789abcdef") == std::string::npos)
         return true;
     size_t dot = middle.find('.');
     return dot != std::string::npos && dot > 0 && dot + 1 < middle.size() &&
-           middle.find_first_not_of("0123456789.") == std::string::npos && middle.find('.', dot + 1) == std::string::npos;
+           middle.find_first_not_of("0123456789.") == std::string::npos &&
+           middle.find('.', dot + 1) == std::string::npos;
 }
 
 void RemoveStaleTempFiles(const std::string& path) {

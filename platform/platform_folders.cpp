@@ -53,9 +53,7 @@ static std::string GameFolderIn(const std::string& base) {
     return MakeFolders(folder) ? folder : "";
 }
 
-std::string UserConfigFolder() {
-    return GameFolderIn(BaseFolder("XDG_CONFIG_HOME", ".config/"));
-}
+std::string UserConfigFolder() { return GameFolderIn(BaseFolder("XDG_CONFIG_HOME", ".config/")); }
 
 std::string ScoreFolder() {
     // The shared folder is used when this player may write in it, for example as a member of the

@@ -21,9 +21,9 @@ enum { ButtonNoSlot = 255 };
 struct MenuButton {
     SDL_Surface* Picture;
     SDL_Surface* SelectedPicture;
-    Uint8 Slot;           // menu row that activates the button; 255 never matches (compared as signed)
-    Sint16 X, Y;          // top-left corner as last drawn
-    Sint16 Width, Height; // size of Picture: the rectangle a click must hit
+    Uint8 Slot;            // menu row that activates the button; 255 never matches (compared as signed)
+    Sint16 X, Y;           // top-left corner as last drawn
+    Sint16 Width, Height;  // size of Picture: the rectangle a click must hit
 };
 
 class Buttons {
@@ -43,8 +43,8 @@ public:
     int ProcessButton(Uint8 id);
 
     MenuButton MenuButtons[ButtonCount];
-    Uint8 PressedButton;   // button whose press is animating, while PressTimer is not 0
-    Uint16 PressTimer;     // 0 idle; else calls of ProcessButton for the pressed button (1..11)
+    Uint8 PressedButton;  // button whose press is animating, while PressTimer is not 0
+    Uint16 PressTimer;    // 0 idle; else calls of ProcessButton for the pressed button (1..11)
 };
 
 extern Buttons* buttons;

@@ -36,7 +36,8 @@ void PresentFrame(Visuals& v, SDL_Surface* snapshot, Uint8 alpha, Uint32& shownA
 void Visuals::FadeIn() {
     SDL_Surface* snapshot = Snapshot(ScreenSurface);
     Uint32 shownAt = 0;
-    for (int alpha = 255; alpha > 50; alpha -= 50) PresentFrame(*this, snapshot, static_cast<Uint8>(alpha), shownAt, alpha == 255);
+    for (int alpha = 255; alpha > 50; alpha -= 50)
+        PresentFrame(*this, snapshot, static_cast<Uint8>(alpha), shownAt, alpha == 255);
     PresentFrame(*this, snapshot, 0, shownAt, false);
     SDL_FreeSurface(snapshot);
     HoldSince(shownAt);
@@ -47,7 +48,8 @@ void Visuals::FadeIn() {
 void Visuals::FadeOut() {
     SDL_Surface* snapshot = Snapshot(ScreenSurface);
     Uint32 shownAt = 0;
-    for (int alpha = 0; alpha <= 204; alpha += 50) PresentFrame(*this, snapshot, static_cast<Uint8>(alpha), shownAt, alpha == 0);
+    for (int alpha = 0; alpha <= 204; alpha += 50)
+        PresentFrame(*this, snapshot, static_cast<Uint8>(alpha), shownAt, alpha == 0);
     PresentFrame(*this, snapshot, 255, shownAt, false);
     SDL_FreeSurface(snapshot);
     HoldSince(shownAt);

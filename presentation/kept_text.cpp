@@ -14,8 +14,8 @@ enum { OutlineReach = 3, OutlineSide = 2 * OutlineReach + 1 };
 // blit writes exactly the colour each of the 49 would have.
 SDL_Surface* MergedOutline(SDL_Surface* solid) {
     if (!solid || !solid->format->palette) return nullptr;
-    SDL_Surface* merged = SDL_CreateRGBSurface(SDL_SWSURFACE, solid->w + 2 * OutlineReach,
-                                               solid->h + 2 * OutlineReach, 8, 0, 0, 0, 0);
+    SDL_Surface* merged =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, solid->w + 2 * OutlineReach, solid->h + 2 * OutlineReach, 8, 0, 0, 0, 0);
     if (!merged) return nullptr;
     SDL_Palette* palette = solid->format->palette;
     SDL_SetPalette(merged, SDL_LOGPAL, palette->colors, 0, palette->ncolors);

@@ -45,8 +45,7 @@ bool Fits(const SDL_Surface* to, const SDL_Rect& area) {
 void NearestTable(std::vector<int>& table, int target, int source) {
     table.resize(static_cast<size_t>(target));
     for (int i = 0; i < target; ++i)
-        table[static_cast<size_t>(i)] =
-            static_cast<int>((static_cast<long long>(i) * 2 + 1) * source / (2LL * target));
+        table[static_cast<size_t>(i)] = static_cast<int>((static_cast<long long>(i) * 2 + 1) * source / (2LL * target));
 }
 
 // For each target pixel: the source pixel at or left of its centre, and the weight (0..256) of
@@ -232,16 +231,13 @@ void ScaleSmooth(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area) {
         }
         Uint32* out = reinterpret_cast<Uint32*>(Row(to, area.y + y)) + area.x;
         const Uint32 weight = tap.Weight;
-        if (weight == 0)
-            memcpy(out, upper.data(), static_cast<size_t>(area.w) * sizeof(Uint32));
-        else
-            BlendRows(upper.data(), lower.data(), weight, out, area.w);
+        if (weight == 0) memcpy(out, upper.data(), static_cast<size_t>(area.w) * sizeof(Uint32));
+        else BlendRows(upper.data(), lower.data(), weight, out, area.w);
     }
 }
 
 void ScalePicture(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area) {
     if (area.w % from->w == 0 && area.h % from->h == 0 && area.w / from->w == area.h / from->h)
         ScaleNearest(from, to, area);
-    else
-        ScaleSmooth(from, to, area);
+    else ScaleSmooth(from, to, area);
 }

@@ -8,12 +8,12 @@
 #include <SDL.h>
 
 struct ScreenText {
-    const char* Text;        // Latin-1; an empty text draws nothing but keeps its place
-    Uint8 Font;              // FontSlot
+    const char* Text;  // Latin-1; an empty text draws nothing but keeps its place
+    Uint8 Font;        // FontSlot
     Uint8 Red, Green, Blue;
-    Uint8 Justify;           // Justify id
-    Sint16 X;                // left edge when JustifyLeft, right margin when JustifyRight, unused when centred
-    Sint16 Y;                // top edge; the paged help lines leave it 0, their row decides
+    Uint8 Justify;  // Justify id
+    Sint16 X;       // left edge when JustifyLeft, right margin when JustifyRight, unused when centred
+    Sint16 Y;       // top edge; the paged help lines leave it 0, their row decides
 };
 
 // Draws the text outlined at its own y, or at the given y (help rows). Called while composing.

@@ -26,8 +26,8 @@ void BlitText(SDL_Surface* image, SDL_Surface* screen, int left, int top) {
 
 }  // namespace
 
-void Visuals::DrawTextOutlined(Uint8 font, const char* text, Uint8 red, Uint8 green, Uint8 blue, Sint16 x,
-                               Sint16 y, Uint8 justify) {
+void Visuals::DrawTextOutlined(Uint8 font, const char* text, Uint8 red, Uint8 green, Uint8 blue, Sint16 x, Sint16 y,
+                               Uint8 justify) {
     TTF_Font* face = Fonts[font];
     int left = LeftEdge(face, text, x, justify);
     // One black image serves all 49 outline blits.

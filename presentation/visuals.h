@@ -32,7 +32,7 @@ enum FontSlot : Uint8 { ScreenFont = 0, GameFont = 1, FontCount = 2 };
 
 // The face and size each slot opens at start-up, and the progress line start-up prints after it.
 struct FontFile {
-    const char* Path;       // relative to the folder that holds data/
+    const char* Path;  // relative to the folder that holds data/
     int Points;
     const char* ReadyLine;
 };
@@ -46,10 +46,10 @@ enum { WindowWidth = 640, WindowHeight = 640, TextBufferSize = 64, KeptTextSlots
 // outline merged into one colour-keyed picture, then the anti-aliased face. The same pixels as
 // DrawTextOutlined of the same text.
 struct KeptText {
-    SDL_Surface* Outline;         // 8-bit, keyed; 3 pixels wider than the face on every side
-    SDL_Surface* Face;            // per-pixel alpha
+    SDL_Surface* Outline;  // 8-bit, keyed; 3 pixels wider than the face on every side
+    SDL_Surface* Face;     // per-pixel alpha
     TTF_Font* RenderedWith;
-    int Width;                    // as the font measures the text, for the justification
+    int Width;  // as the font measures the text, for the justification
     Uint8 Red, Green, Blue;
     char Text[TextBufferSize];
 };
@@ -88,8 +88,7 @@ public:
     void FadeOut();
     void DrawTextOutlined(Uint8 font, const char* text, Uint8 red, Uint8 green, Uint8 blue, Sint16 x, Sint16 y,
                           Uint8 justify);
-    void DrawText(Uint8 font, const char* text, Uint8 red, Uint8 green, Uint8 blue, Sint16 x, Sint16 y,
-                  Uint8 justify);
+    void DrawText(Uint8 font, const char* text, Uint8 red, Uint8 green, Uint8 blue, Sint16 x, Sint16 y, Uint8 justify);
     // Renders the text into `kept` unless it holds this very text already.
     void KeepText(KeptText& kept, Uint8 font, const char* text, Uint8 red, Uint8 green, Uint8 blue);
     void DrawKeptText(const KeptText& kept, Sint16 x, Sint16 y, Uint8 justify);
@@ -97,24 +96,24 @@ public:
     // and dims the menu backdrop again when the layer had taken its place.
     void ReleasePlayfieldPictures();
 
-    SDL_Surface* ScreenSurface;           // the 640x640 picture: the window's own surface in a
-                                          // 640x640 window, else one of ours that Present scales
-    SDL_Surface* MenuBackground;          // dimmed backdrop of the menu screens
+    SDL_Surface* ScreenSurface;   // the 640x640 picture: the window's own surface in a
+                                  // 640x640 window, else one of ours that Present scales
+    SDL_Surface* MenuBackground;  // dimmed backdrop of the menu screens
     SDL_Surface* Sprites[SpriteCount];
-    TTF_Font* Fonts[FontCount];           // opened and closed by start-up and shut-down
-    char TextBuffer[TextBufferSize];      // scratch text for "%d" numbers
+    TTF_Font* Fonts[FontCount];       // opened and closed by start-up and shut-down
+    char TextBuffer[TextBufferSize];  // scratch text for "%d" numbers
     // Kept between frames of a game by the playing screen's picture, which alone decides when
     // they are stale; released with the sprites.
-    SDL_Surface* PlayfieldLayer;          // background, panel labels, empty well, next-piece frame;
-                                          // made in place of MenuBackground, which a game never shows
-    Uint32 PlayfieldLayerKind;            // what the layer was composed for; 0 when there is none
-    KeptText KeptTexts[KeptTextSlots];    // by panel text id
+    SDL_Surface* PlayfieldLayer;        // background, panel labels, empty well, next-piece frame;
+                                        // made in place of MenuBackground, which a game never shows
+    Uint32 PlayfieldLayerKind;          // what the layer was composed for; 0 when there is none
+    KeptText KeptTexts[KeptTextSlots];  // by panel text id
 
     // The window (presentation/window.h).
-    SDL_Surface* WindowSurface = nullptr;  // the window's own surface (owned by SDL)
+    SDL_Surface* WindowSurface = nullptr;                      // the window's own surface (owned by SDL)
     SDL_Rect PictureArea = {0, 0, WindowWidth, WindowHeight};  // where the picture shows in it
-    DisplayChoice Display;                 // fullscreen or not, and the window's size
-    Sint32 DesktopWidth = 0;               // the desktop's size, read before the first window
+    DisplayChoice Display;                                     // fullscreen or not, and the window's size
+    Sint32 DesktopWidth = 0;                                   // the desktop's size, read before the first window
     Sint32 DesktopHeight = 0;
 };
 

@@ -17,8 +17,8 @@ bool PictureIsWindow(const Visuals& v) { return v.ScreenSurface && v.ScreenSurfa
 // onto it as fast as onto the window.
 SDL_Surface* NewPicture(const SDL_Surface* like) {
     const SDL_PixelFormat* f = like->format;
-    return SDL_CreateRGBSurface(SDL_SWSURFACE, WindowWidth, WindowHeight, f->BitsPerPixel, f->Rmask, f->Gmask,
-                                f->Bmask, f->Amask);
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, WindowWidth, WindowHeight, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask,
+                                f->Amask);
 }
 
 // The picture as it is now, in a surface of its own that outlives a new video mode.
@@ -104,10 +104,8 @@ void ToggleFullscreen() {
     Visuals& v = *visuals;
     const DisplayChoice& d = v.Display;
     bool done = false;
-    if (d.Fullscreen)
-        done = SetMode(false, d.WindowedWidth, d.WindowedHeight);
-    else if (v.DesktopWidth > 0 && v.DesktopHeight > 0)
-        done = SetMode(true, v.DesktopWidth, v.DesktopHeight);
+    if (d.Fullscreen) done = SetMode(false, d.WindowedWidth, d.WindowedHeight);
+    else if (v.DesktopWidth > 0 && v.DesktopHeight > 0) done = SetMode(true, v.DesktopWidth, v.DesktopHeight);
     // A refused switch leaves the window as it was.
     if (!done && !SetMode(d.Fullscreen, v.WindowSurface ? v.WindowSurface->w : WindowWidth,
                           v.WindowSurface ? v.WindowSurface->h : WindowHeight))

@@ -14,19 +14,13 @@ bool IsWindowKey(const SDL_Event& event) {
 
 void HandleWindowEvent(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_VIDEOEXPOSE:
-        RepaintWindow();
-        break;
-    case SDL_VIDEORESIZE:
-        ResizeWindow(event.resize.w, event.resize.h);
-        break;
+    case SDL_VIDEOEXPOSE: RepaintWindow(); break;
+    case SDL_VIDEORESIZE: ResizeWindow(event.resize.w, event.resize.h); break;
     case SDL_ACTIVEEVENT:
         // Minimised counts as looked away (a game on pauses); a window shown again may need
         // its picture.
-        if (!event.active.gain && (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE)))
-            game->LookedAway = 1;
-        else if (event.active.gain && (event.active.state & SDL_APPACTIVE))
-            RepaintWindow();
+        if (!event.active.gain && (event.active.state & (SDL_APPINPUTFOCUS | SDL_APPACTIVE))) game->LookedAway = 1;
+        else if (event.active.gain && (event.active.state & SDL_APPACTIVE)) RepaintWindow();
         break;
     case SDL_KEYDOWN:
         if (IsWindowKey(event)) ToggleFullscreen();
@@ -34,4 +28,6 @@ void HandleWindowEvent(const SDL_Event& event) {
     }
 }
 
-bool PictureMousePosition(int windowX, int windowY, int* x, int* y) { return WindowToPicture(windowX, windowY, *x, *y); }
+bool PictureMousePosition(int windowX, int windowY, int* x, int* y) {
+    return WindowToPicture(windowX, windowY, *x, *y);
+}

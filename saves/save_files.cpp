@@ -75,8 +75,10 @@ void ReadHighScores(std::istream& in) {
             long long level = ParseNumber(NextLine(in));
             long long lines = ParseNumber(NextLine(in));
             long long score = ParseNumber(NextLine(in));
-            engine->HighScoreLevels[mode][place] = InRange(level, 0, USHRT_MAX) ? static_cast<Uint16>(level) : DefaultHighScoreLevel(place);
-            engine->HighScoreLines[mode][place] = InRange(lines, 0, USHRT_MAX) ? static_cast<Uint16>(lines) : DefaultHighScoreLines(place);
+            engine->HighScoreLevels[mode][place] =
+                InRange(level, 0, USHRT_MAX) ? static_cast<Uint16>(level) : DefaultHighScoreLevel(place);
+            engine->HighScoreLines[mode][place] =
+                InRange(lines, 0, USHRT_MAX) ? static_cast<Uint16>(lines) : DefaultHighScoreLines(place);
             // Scores are written signed; any value the game can write reads back as it was.
             engine->HighScoreScores[mode][place] =
                 InRange(score, INT_MIN, UINT_MAX) ? static_cast<Uint32>(score) : DefaultHighScoreScore(place);
@@ -330,7 +332,8 @@ static void SaveOnExit() {
 }
 
 void LoadSettingsAndHighScores() {
-    const std::string settingsLink = saveLocation->AppDataFolder.empty() ? "" : saveLocation->AppDataFolder + SettingsFileName;
+    const std::string settingsLink =
+        saveLocation->AppDataFolder.empty() ? "" : saveLocation->AppDataFolder + SettingsFileName;
     const std::string settingsPath = SettingsPath();
     if (settingsPath != settingsLink) RemoveStaleTempFiles(settingsLink);
     LoadFile(settingsPath, ReadSettings);

@@ -3,9 +3,9 @@
 // Where the settings and high-score files live, and their reading and writing.
 #pragma once
 
-#include <string>
 #include <istream>
 #include <ostream>
+#include <string>
 
 #include "core/settings.h"
 #include "engine/brikka_engine.h"

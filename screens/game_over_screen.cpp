@@ -22,8 +22,8 @@ enum GameOverAction : Uint8 {
 struct GameOverStep {
     Uint16 Frame;
     GameOverAction Action;
-    Uint8 Letters;      // ShowText: how many letters of the words show
-    Sint8 Sound;        // -1 for none
+    Uint8 Letters;  // ShowText: how many letters of the words show
+    Sint8 Sound;    // -1 for none
 };
 
 const ScreenText GameOverWords = {"GAME OVER", GameFont, 255, 255, 255, JustifyLeft, 105, 300};
@@ -78,8 +78,7 @@ void RunGameOverScreen() {
             DrawWordsUpTo(step.Letters);
             Present();
             break;
-        case SoundOnly:
-            break;
+        case SoundOnly: break;
         case FadeToStaff:
             visuals->FadeOut();
             game->CurrentScreen = ScreenStaff;

@@ -16,7 +16,7 @@ struct HelpText {
     const MenuFrame& Frame;
     const ScreenText* Lines;
     Sint16 LineCount;
-    const Sint16* Pages;   // first line of each page
+    const Sint16* Pages;  // first line of each page
     Sint16 PageCount;
 };
 

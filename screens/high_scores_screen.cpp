@@ -69,8 +69,7 @@ static void DrawTableRow(Uint8 mode, int place, Uint8 red, Uint8 green, Uint8 bl
     const Uint8 winLevel = GameModeFor(mode).WinLevel;
     if (winLevel && engine->HighScoreLevels[mode][place] == winLevel)
         visuals->DrawTextOutlined(GameFont, WonLevelText, red, green, blue, levelX, y, JustifyLeft);
-    else
-        DrawNumber(engine->HighScoreLevels[mode][place], levelX, y, red, green, blue);
+    else DrawNumber(engine->HighScoreLevels[mode][place], levelX, y, red, green, blue);
     DrawNumber(engine->HighScoreLines[mode][place], HighScoreHeadings[ColumnLines].X, y, red, green, blue);
     DrawNumber(engine->HighScoreScores[mode][place], HighScoreHeadings[ColumnScore].X, y, red, green, blue);
 }
@@ -95,10 +94,8 @@ static void DrawHighScoresScreen() {
             }
         }
     }
-    if (game->MenuCursor == 0)
-        DrawPagingMarks(60);
-    else if (game->MenuCursor == 1)
-        DrawBottomButtonMarks();
+    if (game->MenuCursor == 0) DrawPagingMarks(60);
+    else if (game->MenuCursor == 1) DrawBottomButtonMarks();
     visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, 555, JustifyCenter);
     buttons->DrawButton(ButtonBack, 1, 0, BottomButtonY, 200, 1);
     Present();
@@ -133,10 +130,16 @@ void RunHighScoresScreen() {
         acted = true;
         break;
     case DirectionLeft:
-        if (game->MenuCursor == 0) { StepGameMode(-1); acted = true; }
+        if (game->MenuCursor == 0) {
+            StepGameMode(-1);
+            acted = true;
+        }
         break;
     case DirectionRight:
-        if (game->MenuCursor == 0) { StepGameMode(+1); acted = true; }
+        if (game->MenuCursor == 0) {
+            StepGameMode(+1);
+            acted = true;
+        }
         break;
     }
     if (acted) AcknowledgeMenuAction();

@@ -12,11 +12,10 @@
 #include "screens/screens.h"
 
 enum {
-    IntroPauseMs = 200,      // dark pause after every fade-out of the chain
+    IntroPauseMs = 200,  // dark pause after every fade-out of the chain
     SdlLogoFrames = 160,
     MakerLogoFrames = 200,
 };
-
 
 // clang-format off
 // text                                  font        red  green blue  justify        x    y
@@ -41,7 +40,8 @@ const ScreenText FirstMessageTexts[] = {
     {"Hit [SPACEBAR] to continue...",        GameFont,   160, 160, 160, JustifyCenter, 0,   590},
 };
 // clang-format on
-static_assert(sizeof FirstMessageTexts / sizeof *FirstMessageTexts == FirstMessageTextCount, "one row per first-message text");
+static_assert(sizeof FirstMessageTexts / sizeof *FirstMessageTexts == FirstMessageTextCount,
+              "one row per first-message text");
 
 const ScreenText SdlLogoAddressText = {SdlWebAddress, GameFont, 255, 255, 255, JustifyCenter, 0, 500};
 const ScreenText MakerLogoAddressText = {MakerWebAddress, GameFont, 255, 255, 0, JustifyCenter, 0, 560};

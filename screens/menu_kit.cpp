@@ -19,10 +19,8 @@ void DrawMenuBackdrop() {
     // A game's picture layer takes the backdrop's memory; the first menu after it dims the
     // background again (a drawing, not a load: the picture is still in memory).
     if (!visuals->MenuBackground) visuals->ReleasePlayfieldPictures();
-    if (engine->BackgroundOff == 0)
-        SDL_BlitSurface(visuals->MenuBackground, nullptr, visuals->ScreenSurface, nullptr);
-    else
-        visuals->ClearScreen(0, 0, 0);
+    if (engine->BackgroundOff == 0) SDL_BlitSurface(visuals->MenuBackground, nullptr, visuals->ScreenSurface, nullptr);
+    else visuals->ClearScreen(0, 0, 0);
 }
 
 void DrawMenuFrame(const MenuFrame& frame) {

@@ -14,8 +14,8 @@
 #include "screens/screens.h"
 
 enum {
-    NameMaxLength = 10,   // what the table screen has room for; the field holds 11 and a terminator
-    KeyPauseMs = 300,     // a held key keeps being reported, so each accepted key holds the frame
+    NameMaxLength = 10,  // what the table screen has room for; the field holds 11 and a terminator
+    KeyPauseMs = 300,    // a held key keeps being reported, so each accepted key holds the frame
     LeavePauseMs = 600,
 };
 

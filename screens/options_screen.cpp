@@ -95,10 +95,8 @@ static void DrawOptionsScreen() {
 
     buttons->DrawButton(ButtonBack, OptionsRowBack, 0, OptionsRows[OptionsRowBack].Y, 200, 1);
 
-    if (game->MenuCursor < OptionsRowBack)
-        DrawPagingMarks(OptionsRows[game->MenuCursor].Y);
-    else if (game->MenuCursor == OptionsRowBack)
-        DrawButtonMarks(OptionsRows[OptionsRowBack].Y);
+    if (game->MenuCursor < OptionsRowBack) DrawPagingMarks(OptionsRows[game->MenuCursor].Y);
+    else if (game->MenuCursor == OptionsRowBack) DrawButtonMarks(OptionsRows[OptionsRowBack].Y);
 }
 
 // One step of the row's setting, round from the highest to the lowest and back; the Back row
@@ -118,20 +116,11 @@ static void StepSetting(Uint8 rowId, bool increase) {
 
 static void HandleDirection() {
     switch (control->Direction[SlotAny]) {
-    case DirectionUp:
-        game->MenuCursor = WrapStep(game->MenuCursor, OptionsRowCount, false);
-        break;
-    case DirectionDown:
-        game->MenuCursor = WrapStep(game->MenuCursor, OptionsRowCount, true);
-        break;
-    case DirectionLeft:
-        StepSetting(game->MenuCursor, false);
-        break;
-    case DirectionRight:
-        StepSetting(game->MenuCursor, true);
-        break;
-    default:
-        return;
+    case DirectionUp: game->MenuCursor = WrapStep(game->MenuCursor, OptionsRowCount, false); break;
+    case DirectionDown: game->MenuCursor = WrapStep(game->MenuCursor, OptionsRowCount, true); break;
+    case DirectionLeft: StepSetting(game->MenuCursor, false); break;
+    case DirectionRight: StepSetting(game->MenuCursor, true); break;
+    default: return;
     }
     AcknowledgeMenuAction();
 }

@@ -26,9 +26,9 @@ enum OptionsRowId : Uint8 {
 // One row of the screen: the setting it shows and changes (core/settings.h gives its label,
 // range, step and words), and where it stands. The Back row holds no setting.
 struct OptionsRow {
-    Uint8 Setting;   // SettingId, SettingCount on the Back row
-    Sint16 LabelX;   // left edge of the label, also the right margin of the value
-    Sint16 Y;        // top of label, value and cursor marks
+    Uint8 Setting;  // SettingId, SettingCount on the Back row
+    Sint16 LabelX;  // left edge of the label, also the right margin of the value
+    Sint16 Y;       // top of label, value and cursor marks
 };
 
 extern const OptionsRow OptionsRows[];  // OptionsRowCount rows

@@ -26,11 +26,12 @@ enum {
 
 // text                      font      colour         justify      x    y
 const ScreenText PauseTexts[] = {
-    {"GAME PAUSED", GameFont, 255, 255, 255, JustifyLeft, 80, 280},             // PauseTitle
-    {"Press [SPACE] To Play", GameFont, 255, 255, 255, JustifyLeft, 30, 320},   // PauseHint
+    {"GAME PAUSED", GameFont, 255, 255, 255, JustifyLeft, 80, 280},            // PauseTitle
+    {"Press [SPACE] To Play", GameFont, 255, 255, 255, JustifyLeft, 30, 320},  // PauseHint
 };
 static_assert(sizeof PauseTexts / sizeof *PauseTexts == PauseTextCount, "one row per pause text");
-static_assert(int(PanelTextCount) + int(PauseTextCount) <= int(KeptTextSlots), "the pause texts are kept after the panel's");
+static_assert(int(PanelTextCount) + int(PauseTextCount) <= int(KeptTextSlots),
+              "the pause texts are kept after the panel's");
 
 // The window's rows under a text's kept picture, clipped to the window: what the pause
 // compares before and after drawing. A plain rectangle, empty when the text is wholly outside.
@@ -38,7 +39,8 @@ static SDL_Rect AreaOf(const KeptText& kept, const ScreenText& t) {
     SDL_Surface* screen = visuals->ScreenSurface;
     if (!kept.Outline) return SDL_Rect{0, 0, 0, 0};
     const int left = std::max(t.X - 3, 0), top = std::max(t.Y - 3, 0);
-    const int right = std::min(t.X - 3 + kept.Outline->w, screen->w), bottom = std::min(t.Y - 3 + kept.Outline->h, screen->h);
+    const int right = std::min(t.X - 3 + kept.Outline->w, screen->w),
+              bottom = std::min(t.Y - 3 + kept.Outline->h, screen->h);
     if (right <= left || bottom <= top) return SDL_Rect{0, 0, 0, 0};
     return SDL_Rect{static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(right - left),
                     static_cast<Uint16>(bottom - top)};

@@ -14,19 +14,24 @@ extern const ScreenText SdlLogoAddressText;
 extern const ScreenText MakerLogoAddressText;
 
 enum { TitleTextCount = 5 };
-extern const ScreenText TitleTexts[];   // "TM", "5.9 Remix" and the three footer lines
+extern const ScreenText TitleTexts[];  // "TM", "5.9 Remix" and the three footer lines
 
 enum { MusicPanelTextCount = 7 };
 extern const ScreenText MusicPanelTexts[];
-extern const char* const TrackLabels[];               // by InGameTrack, drawn centred at y 390 in GameFont
+extern const char* const TrackLabels[];  // by InGameTrack, drawn centred at y 390 in GameFont
 
 // Paged help texts: each line keeps its font, colour and justification; the row gives its y.
-enum { HelpRowsPerPage = 13, HowToPlayLineCount = 91, HowToPlayPageCount = 16, HistoryLineCount = 59,
-       HistoryPageCount = 11 };
+enum {
+    HelpRowsPerPage = 13,
+    HowToPlayLineCount = 91,
+    HowToPlayPageCount = 16,
+    HistoryLineCount = 59,
+    HistoryPageCount = 11
+};
 extern const ScreenText HowToPlayLines[];  // HowToPlayLineCount rows
-extern const Sint16 HowToPlayPages[];       // first line of each of the HowToPlayPageCount pages
-extern const ScreenText HistoryLines[];     // HistoryLineCount rows
-extern const Sint16 HistoryPages[];         // HistoryPageCount pages
+extern const Sint16 HowToPlayPages[];      // first line of each of the HowToPlayPageCount pages
+extern const ScreenText HistoryLines[];    // HistoryLineCount rows
+extern const Sint16 HistoryPages[];        // HistoryPageCount pages
 extern const MenuFrame HowToPlayFrame;
 extern const MenuFrame HistoryFrame;
 

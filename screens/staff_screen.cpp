@@ -59,8 +59,8 @@ const char CheatClosingLine[] = "Now win without cheating!";
 enum {
     StaffScrollPixels = 2,
     StaffFrameMs = 100,
-    StaffLastLineEnd = -60,     // the roll is over once the last line is above this
-    StaffTextHeight = 60,       // generous height of a GameFont line, for skipping invisible lines
+    StaffLastLineEnd = -60,  // the roll is over once the last line is above this
+    StaffTextHeight = 60,    // generous height of a GameFont line, for skipping invisible lines
 };
 
 static const char* StaffLineText(int line) {

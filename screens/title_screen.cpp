@@ -34,9 +34,9 @@ enum { TitleFooterFirst = 2 };
 // What completing each button's press leads to. Exit quits where it stands, without a fade.
 struct TitleChoice {
     Uint8 NextScreen;
-    Uint8 NextCursor;   // MenuCursor the next screen starts on
-    Sint16 Music;       // track started on the way out, or -1 to leave the title music playing
-    Uint8 OpensHelp;    // 1: the help text starts again at its first page
+    Uint8 NextCursor;  // MenuCursor the next screen starts on
+    Sint16 Music;      // track started on the way out, or -1 to leave the title music playing
+    Uint8 OpensHelp;   // 1: the help text starts again at its first page
     Uint8 Quits;
 };
 
@@ -97,10 +97,8 @@ static void CompleteTitleChoice(Uint8 id) {
 void RunTitleScreen() {
     if (game->ScreenDrawn == 0) {
         // No fade-in: the title appears at once.
-        if (engine->BackgroundOff == 0)
-            visuals->DrawSprite(SpriteBackground, 0, 0, 255);
-        else
-            visuals->ClearScreen(0, 0, 0);
+        if (engine->BackgroundOff == 0) visuals->DrawSprite(SpriteBackground, 0, 0, 255);
+        else visuals->ClearScreen(0, 0, 0);
         DrawTitlePicture(true);
         Present();
         game->ScreenDrawn = 1;

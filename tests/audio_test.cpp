@@ -74,7 +74,11 @@ protected:
 int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 TEST_F(AudioPlay, EachMissingFileGivesOneLineAndLeavesOnlyItsEntryEmpty) {
-    struct Case { std::string Missing; int MusicId; int SoundId; };
+    struct Case {
+        std::string Missing;
+        int MusicId;
+        int SoundId;
+    };
     // clang-format off
     const Case cases[] = {
         {"data/music/Staff_Screen.mod", MusicStaff, -1},
@@ -97,10 +101,16 @@ TEST_F(AudioPlay, EachMissingFileGivesOneLineAndLeavesOnlyItsEntryEmpty) {
 
         EXPECT_EQ(Lines(musicLines), c.MusicId >= 0 ? 1 : 0) << musicLines;
         EXPECT_EQ(Lines(soundLines), c.SoundId >= 0 ? 1 : 0) << soundLines;
-        if (c.MusicId >= 0) { EXPECT_EQ(musicLines.rfind("Couldn't load Music: ", 0), 0u) << musicLines; }
-        if (c.SoundId >= 0) { EXPECT_EQ(soundLines.rfind("Couldn't load Sound: ", 0), 0u) << soundLines; }
-        for (int id = 0; id < MusicCount; ++id) EXPECT_EQ(audio->Music[id] == nullptr, id == c.MusicId) << "track " << id;
-        for (int id = 0; id < SoundCount; ++id) EXPECT_EQ(audio->Sounds[id] == nullptr, id == c.SoundId) << "sound " << id;
+        if (c.MusicId >= 0) {
+            EXPECT_EQ(musicLines.rfind("Couldn't load Music: ", 0), 0u) << musicLines;
+        }
+        if (c.SoundId >= 0) {
+            EXPECT_EQ(soundLines.rfind("Couldn't load Sound: ", 0), 0u) << soundLines;
+        }
+        for (int id = 0; id < MusicCount; ++id)
+            EXPECT_EQ(audio->Music[id] == nullptr, id == c.MusicId) << "track " << id;
+        for (int id = 0; id < SoundCount; ++id)
+            EXPECT_EQ(audio->Sounds[id] == nullptr, id == c.SoundId) << "sound " << id;
         EXPECT_EQ(Mix_VolumeMusic(-1), 96);  // set once the tracks are in
         audio->FreeSounds();
         audio->FreeMusic();

@@ -89,7 +89,12 @@ TEST_F(MenuButtons, DrawingRecordsTheButtonAndDrawsItAtItsAlpha) {
 
 TEST_F(MenuButtons, PressTimelineOverTwelveCalls) {
     DrawTitleButtons();
-    struct Step { int Flips; bool Selected; int Returns; Uint16 TimerAfter; };
+    struct Step {
+        int Flips;
+        bool Selected;
+        int Returns;
+        Uint16 TimerAfter;
+    };
     // Flips so far, whether the selected picture is on show, the result, PressTimer afterwards.
     // clang-format off
     const Step steps[] = {
@@ -105,7 +110,8 @@ TEST_F(MenuButtons, PressTimelineOverTwelveCalls) {
         EXPECT_EQ(buttons->ProcessButton(ButtonStart), s.Returns);
         EXPECT_EQ(buttons->PressTimer, s.TimerAfter);
         EXPECT_EQ(testsupport::FlipCount(), s.Flips);
-        EXPECT_EQ(ScreenPixel(StartX + 10, 240), s.Selected ? SelectedButtonColour(ButtonStart) : ButtonColour(ButtonStart));
+        EXPECT_EQ(ScreenPixel(StartX + 10, 240),
+                  s.Selected ? SelectedButtonColour(ButtonStart) : ButtonColour(ButtonStart));
         QuietInput();
     }
     EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundPieceDrop});
@@ -114,10 +120,13 @@ TEST_F(MenuButtons, PressTimelineOverTwelveCalls) {
 TEST_F(MenuButtons, OnlyAClickStrictlyInsideCounts) {
     DrawTitleButtons();
     const int left = StartX, top = 230, right = StartX + ButtonWidth, bottom = 230 + ButtonHeight;
-    struct Case { int X, Y; bool Presses; };
+    struct Case {
+        int X, Y;
+        bool Presses;
+    };
     const Case cases[] = {
-        {left, 250, false},      {left + 1, 250, true},  {right, 250, false}, {right - 1, 250, true},
-        {320, top, false},       {320, top + 1, true},   {320, bottom, false}, {320, bottom - 1, true},
+        {left, 250, false}, {left + 1, 250, true}, {right, 250, false},  {right - 1, 250, true},
+        {320, top, false},  {320, top + 1, true},  {320, bottom, false}, {320, bottom - 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.X << "," << c.Y << ")");
@@ -135,7 +144,14 @@ TEST_F(MenuButtons, OnlyAClickStrictlyInsideCounts) {
 }
 
 TEST_F(MenuButtons, RowPressesOnlyWhenTheCursorIsOnTheButtonsSlot) {
-    struct Case { const char* Name; Uint8 Slot; Uint8 Cursor; Uint8 Key; int ButtonSlot; bool Presses; };
+    struct Case {
+        const char* Name;
+        Uint8 Slot;
+        Uint8 Cursor;
+        Uint8 Key;
+        int ButtonSlot;
+        bool Presses;
+    };
     // clang-format off
     const Case cases[] = {
         {"Enter on the row", 2, 2, '>', -1, true},

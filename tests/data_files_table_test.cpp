@@ -196,8 +196,8 @@ TEST_P(DataFileTable, PictureOrFontStopsTheStartUpElseTheGamePlaysOn) {
         } else {
             EXPECT_EQ(errors.rfind(std::string("Couldn't load ") + file.Path + ": ", 0), 0u) << errors;
             EXPECT_EQ(Count(errors, "Couldn't load "), 1u) << errors;
-            EXPECT_TRUE(EndsWith(errors, file.Kind == KindSprite ? "\nCould not load visuals"
-                                                                 : "\nCould not load buttons"))
+            EXPECT_TRUE(
+                EndsWith(errors, file.Kind == KindSprite ? "\nCould not load visuals" : "\nCould not load buttons"))
                 << errors;
         }
         EXPECT_FALSE(testsupport::FileExists(SettingsPath));

@@ -28,9 +28,9 @@ const Rgb KeyLogo = {153, 102, 0};
 // leaves between the texts and buttons drawn around it.
 struct Picture {
     const char* File;
-    int X, Y;            // drawn at
-    int Right, Bottom;   // exclusive limits in window pixels
-    int MinW, MinH;      // at least this big, so nothing is a stub
+    int X, Y;           // drawn at
+    int Right, Bottom;  // exclusive limits in window pixels
+    int MinW, MinH;     // at least this big, so nothing is a stub
     Rgb Key;
 };
 
@@ -49,11 +49,9 @@ const Picture Pictures[] = {
 };
 // clang-format on
 
-const char* const Boxes[] = {"Black", "Red", "Orange", "Aqua", "Yellow", "Green",
-                             "Blue", "Purple", "Border", "White"};
+const char* const Boxes[] = {"Black", "Red", "Orange", "Aqua", "Yellow", "Green", "Blue", "Purple", "Border", "White"};
 const char* const PieceBoxes[] = {"Red", "Orange", "Aqua", "Yellow", "Green", "Blue", "Purple"};
-const char* const ButtonNames[] = {"Start", "Options", "High_Scores", "How_To_Play",
-                                   "History", "Exit", "Back"};
+const char* const ButtonNames[] = {"Start", "Options", "High_Scores", "How_To_Play", "History", "Exit", "Back"};
 
 std::string PathOf(const std::string& file) { return "data/visuals/" + file; }
 

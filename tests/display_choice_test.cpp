@@ -71,30 +71,23 @@ TEST_P(CommandLine, AsksForTheWindowOrEndsWithTheRightStatus) {
 INSTANTIATE_TEST_SUITE_P(Options, CommandLine,
                          testing::Values(
                              //          arguments                       status  full  scale
-                             OptionCase{{}, -1, -1, 0},
-                             OptionCase{{"--fullscreen"}, -1, 1, 0},
+                             OptionCase{{}, -1, -1, 0}, OptionCase{{"--fullscreen"}, -1, 1, 0},
                              OptionCase{{"--window"}, -1, 0, 0},
                              OptionCase{{"--fullscreen", "--window"}, -1, 0, 0},  // the last one wins
-                             OptionCase{{"--scale=2"}, -1, -1, 2},
-                             OptionCase{{"--scale", "8"}, -1, -1, 8},
+                             OptionCase{{"--scale=2"}, -1, -1, 2}, OptionCase{{"--scale", "8"}, -1, -1, 8},
                              OptionCase{{"--scale=1", "--fullscreen"}, -1, 1, 1},
                              OptionCase{{"--full"}, -1, 1, 0},  // a long option may be shortened
-                             OptionCase{{"--scale=0"}, 2, 0, 0},
-                             OptionCase{{"--scale=9"}, 2, 0, 0},
-                             OptionCase{{"--scale=2x"}, 2, 0, 0},
-                             OptionCase{{"--scale="}, 2, 0, 0},
-                             OptionCase{{"--scale"}, 2, 0, 0},
-                             OptionCase{{"--frobnicate"}, 2, 0, 0},
-                             OptionCase{{"-x"}, 2, 0, 0},
-                             OptionCase{{"level3"}, 2, 0, 0},
-                             OptionCase{{"--help", "--frobnicate"}, 0, 0, 0},
-                             OptionCase{{"--version"}, 0, 0, 0}));
+                             OptionCase{{"--scale=0"}, 2, 0, 0}, OptionCase{{"--scale=9"}, 2, 0, 0},
+                             OptionCase{{"--scale=2x"}, 2, 0, 0}, OptionCase{{"--scale="}, 2, 0, 0},
+                             OptionCase{{"--scale"}, 2, 0, 0}, OptionCase{{"--frobnicate"}, 2, 0, 0},
+                             OptionCase{{"-x"}, 2, 0, 0}, OptionCase{{"level3"}, 2, 0, 0},
+                             OptionCase{{"--help", "--frobnicate"}, 0, 0, 0}, OptionCase{{"--version"}, 0, 0, 0}));
 
 TEST(CommandLineText, HelpAndVersionGoToStandardOutput) {
     Parsed help = Parse({"--help"});
     EXPECT_EQ(help.Err, "");
-    for (const char* word : {"Usage: brikkastravok", "--fullscreen", "--window", "--scale=N", "--help", "--version",
-                             "F11", "Alt+Enter"})
+    for (const char* word :
+         {"Usage: brikkastravok", "--fullscreen", "--window", "--scale=N", "--help", "--version", "F11", "Alt+Enter"})
         EXPECT_NE(help.Out.find(word), std::string::npos) << word;
     Parsed version = Parse({"--version"});
     EXPECT_EQ(version.Out, "BrikkaStravok 100% Version 5.9 Remix\n");
@@ -122,20 +115,15 @@ TEST_P(DisplayFile, ReadsItsValuesOrTheDefaults) {
 INSTANTIATE_TEST_SUITE_P(Files, DisplayFile,
                          testing::Values(
                              //       text                          full  width  height
-                             FileCase{"0\n1280\n1280\n", 0, 1280, 1280},
-                             FileCase{"1\n1000\n900\n", 1, 1000, 900},
+                             FileCase{"0\n1280\n1280\n", 0, 1280, 1280}, FileCase{"1\n1000\n900\n", 1, 1000, 900},
                              FileCase{"1\r\n700\r\n800\r\n", 1, 700, 800},  // Windows line ends
-                             FileCase{"", 0, 640, 640},
-                             FileCase{"1\n", 1, 640, 640},
-                             FileCase{"2\n1280\n1280\n", 0, 1280, 1280},
-                             FileCase{"0\n1280\n", 0, 640, 640},
-                             FileCase{"0\n63\n900\n", 0, 640, 640},    // too small: both default
-                             FileCase{"0\n900\n16385\n", 0, 640, 640}, // too large
-                             FileCase{"0\n 900\n900\n", 0, 640, 640},
-                             FileCase{"0\n900x\n900\n", 0, 640, 640},
+                             FileCase{"", 0, 640, 640}, FileCase{"1\n", 1, 640, 640},
+                             FileCase{"2\n1280\n1280\n", 0, 1280, 1280}, FileCase{"0\n1280\n", 0, 640, 640},
+                             FileCase{"0\n63\n900\n", 0, 640, 640},     // too small: both default
+                             FileCase{"0\n900\n16385\n", 0, 640, 640},  // too large
+                             FileCase{"0\n 900\n900\n", 0, 640, 640}, FileCase{"0\n900x\n900\n", 0, 640, 640},
                              FileCase{"0\n99999999999999999999\n900\n", 0, 640, 640},
-                             FileCase{"yes\n1280\n1280\n", 0, 1280, 1280},
-                             FileCase{"\xff\xfe\x00\n", 0, 640, 640}));
+                             FileCase{"yes\n1280\n1280\n", 0, 1280, 1280}, FileCase{"\xff\xfe\x00\n", 0, 640, 640}));
 
 TEST(DisplayFileText, WrittenAsItIsRead) {
     DisplayChoice c;

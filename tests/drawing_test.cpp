@@ -43,7 +43,10 @@ int DarkenedRed(int alpha) { return BackgroundColour.R * (255 - alpha) / 255; }
 TEST_F(Drawing, SpriteAlphaHoldsForOneDrawOnly) {
     const Rgb ground = {10, 20, 30};
     const Rgb red = SpriteColour(SpriteBoxRed);
-    struct Case { Uint8 Alpha; int ExpectedRed; };
+    struct Case {
+        Uint8 Alpha;
+        int ExpectedRed;
+    };
     for (Case c : {Case{0, ground.R}, Case{128, (ground.R + red.R) / 2}, Case{255, red.R}}) {
         SCOPED_TRACE(int(c.Alpha));
         visuals->ClearScreen(ground.R, ground.G, ground.B);
@@ -103,17 +106,21 @@ TEST_F(Drawing, FadesPresentSixFramesEachDrawnFromTheSnapshot) {
         // Each frame is on show for one refresh at 60 Hz, the last one too.
         ASSERT_EQ(frameTimes.size(), 6u);
         EXPECT_EQ(frameTimes[0], start) << "the first frame at once";
-        for (size_t i = 1; i < frameTimes.size(); ++i) EXPECT_EQ(frameTimes[i] - frameTimes[i - 1], 17u) << "frame " << i;
+        for (size_t i = 1; i < frameTimes.size(); ++i)
+            EXPECT_EQ(frameTimes[i] - frameTimes[i - 1], 17u) << "frame " << i;
         EXPECT_EQ(testsupport::Now() - frameTimes.back(), 17u);
         EXPECT_EQ(testsupport::Now() - start, 102u);
         ASSERT_EQ(frameReds.size(), c.Alphas.size());
-        for (size_t i = 0; i < c.Alphas.size(); ++i) EXPECT_NEAR(frameReds[i], DarkenedRed(c.Alphas[i]), 2) << "frame " << i;
+        for (size_t i = 0; i < c.Alphas.size(); ++i)
+            EXPECT_NEAR(frameReds[i], DarkenedRed(c.Alphas[i]), 2) << "frame " << i;
         EXPECT_TRUE(WholeScreenIs(c.Last));
     }
 }
 
 // The bounding box of the visible pixels, columns and rows; -1 when there are none.
-struct Ink { int First = -1, Last = -1, Top = -1, Bottom = -1; };
+struct Ink {
+    int First = -1, Last = -1, Top = -1, Bottom = -1;
+};
 
 template <class Visible>
 Ink BoxOf(int w, int h, Visible visible) {
@@ -146,7 +153,10 @@ Ink InkOnScreen(Pred pred) {
 
 const char* const Sample = "Level 10";
 
-struct Placement { Uint8 Justify; Sint16 X; };
+struct Placement {
+    Uint8 Justify;
+    Sint16 X;
+};
 // Left edge of the text box for each placement: the window width is fixed at 640.
 int ExpectedLeft(Placement p, int w) {
     if (p.Justify == JustifyCenter) return (640 - w) / 2;
@@ -230,6 +240,7 @@ void DrawStripes() {
 // the edges, centred wider than the window) and after its text or colour changed.
 TEST_F(Drawing, KeptTextDrawsWhatOutlinedTextDraws) {
     struct Case { const char* Text; Uint8 Font; Uint8 Red; Sint16 X, Y; Uint8 Justify; };
+    // clang-format off
     const Case cases[] = {
         {"Level 10", ScreenFont, 255, 0, 300, JustifyLeft},
         {"Level 10", ScreenFont, 255, -20, -10, JustifyLeft},
@@ -238,7 +249,8 @@ TEST_F(Drawing, KeptTextDrawsWhatOutlinedTextDraws) {
         {"WWWWWWWWWWWWWWWWWWWWWWWWWWWW", ScreenFont, 255, 0, 200, JustifyCenter},
         {"", GameFont, 255, 10, 10, JustifyLeft},
     };
-// clang-format on
+    // clang-format on
+    // clang-format on
     KeptText kept = KeptText();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << '"' << c.Text << "\" at " << c.X << "," << c.Y);

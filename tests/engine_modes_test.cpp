@@ -20,9 +20,12 @@ protected:
 };
 
 TEST_F(EngineModes, LineChallengeEndsInTheFrameOfTheTwentyFifthLine) {
-    struct Case { Uint16 Before; int Cleared; bool Ends; };
-    const Case cases[] = {{24, 1, true}, {24, 4, true}, {22, 4, true}, {23, 2, true},
-                          {21, 3, false}, {20, 4, false}};
+    struct Case {
+        Uint16 Before;
+        int Cleared;
+        bool Ends;
+    };
+    const Case cases[] = {{24, 1, true}, {24, 4, true}, {22, 4, true}, {23, 2, true}, {21, 3, false}, {20, 4, false}};
     for (const Case& c : cases) {
         StartGame(GameModeLineChallenge);
         engine->Lines = c.Before;
@@ -48,7 +51,7 @@ TEST_F(EngineModes, TimeAttackLastsThreeThousandPlayingFramesAndPausedFramesDont
     int playingFrames = 0;
     for (int frame = 1; game->CurrentScreen == ScreenPlaying && frame < 5000; ++frame) {
         FrameInput in;
-        if (frame == 100 || frame == 151) in.KeyChar = ' ';      // pause, then resume 50 frames later
+        if (frame == 100 || frame == 151) in.KeyChar = ' ';            // pause, then resume 50 frames later
         if (frame > 100 && frame < 151) in.Direction = DirectionLeft;  // ignored while paused
         const bool playing = !game->Paused;
         const Uint16 before = engine->TimeRemaining;
@@ -143,7 +146,7 @@ TEST_F(EngineModes, RisingLineIntoTheNextPieceAfterALandingEndsTheGame) {
     // A stack up to row 4 (column 11 open, so no row is full); an O resting on it at the left.
     for (int row = 4; row <= WellBottomRow; ++row) FillRow(row, 2, {11});
     PlacePiece(PieceO, 1, 1, 0);  // columns 2-3, rows 2-3
-    engine->NextPiece = PieceO;    // enters at columns 6-7, rows 2-3: room until the stack rises
+    engine->NextPiece = PieceO;   // enters at columns 6-7, rows 2-3: room until the stack rises
     ASSERT_TRUE(engine->CheckCollisionBelow());
     engine->IncomingLineTimer = 1;
     engine->DropDelay = 1000;

@@ -26,7 +26,13 @@ protected:
 };
 
 TEST_F(EngineScoring, PointsUseTheLevelAfterTheClear) {
-    struct Case { int Lines; Uint8 Level; Uint16 LinesBefore; Uint32 Points; Uint8 LevelAfter; };
+    struct Case {
+        int Lines;
+        Uint8 Level;
+        Uint16 LinesBefore;
+        Uint32 Points;
+        Uint8 LevelAfter;
+    };
     // clang-format off
     const Case cases[] = {
         {1, 0, 0, 40, 0},       {2, 0, 0, 100, 0},      {3, 0, 0, 300, 0},     {4, 0, 0, 1200, 0},
@@ -62,9 +68,9 @@ TEST_F(EngineScoring, FlashesAndLevelUpWaitOnTheClock) {
     PrepareClear(4);
     engine->Lines = 9;
     engine->LandPiece();
-    std::vector<Uint32> expected(14, 30);          // seven flashes, on and off
-    expected.insert(expected.end(), 16, 100);     // the level-up blink during the first line
-    expected.insert(expected.end(), 4, 110);      // one pause per removed line
+    std::vector<Uint32> expected(14, 30);      // seven flashes, on and off
+    expected.insert(expected.end(), 16, 100);  // the level-up blink during the first line
+    expected.insert(expected.end(), 4, 110);   // one pause per removed line
     EXPECT_EQ(testsupport::Delays(), expected);
     EXPECT_EQ(std::accumulate(expected.begin(), expected.begin() + 14, 0u), 420u);
     EXPECT_EQ(std::accumulate(expected.begin() + 14, expected.begin() + 30, 0u), 1600u);
@@ -177,7 +183,14 @@ TEST_F(EngineScoring, WallColouredGarbageClearsLikeAnyRow) {
 
 TEST_F(EngineScoring, DropBonusCountsTheRowsOfTheHeldDrop) {
     // O piece five rows above its landing place (box rows 2..3: PieceY 15 rests on the floor).
-    struct Case { const char* Name; int GravityFirst; int Held; int Release; int HeldAgain; Uint32 Bonus; };
+    struct Case {
+        const char* Name;
+        int GravityFirst;
+        int Held;
+        int Release;
+        int HeldAgain;
+        Uint32 Bonus;
+    };
     // clang-format off
     const Case cases[] = {
         {"held five rows, lands while held", 0, 6, 0, 0, 5},

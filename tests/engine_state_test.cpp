@@ -95,7 +95,10 @@ TEST_F(EngineState, CollisionTestsLookOneCellAside) {
     engine->InitializePlayfield();
     // O piece: cells in box columns 1..2, rows 2..3.
     PlacePiece(PieceO, 1, 5, 5);  // occupies columns 6..7, rows 7..8
-    struct Case { int Column, Row; bool InPlace, Left, Right, Below; };
+    struct Case {
+        int Column, Row;
+        bool InPlace, Left, Right, Below;
+    };
     // clang-format off
     const Case cases[] = {
         {-1, -1, false, false, false, false},  // empty well
@@ -141,9 +144,12 @@ TEST_F(EngineState, TopRowOccupiedLooksAtTheWellOnly) {
 }
 
 TEST_F(EngineState, DropDelayForBothCurves) {
-    struct Case { Uint8 Level; Uint16 Plain, Panic; };
-    const Case cases[] = {{0, 42, 42}, {1, 40, 38}, {5, 32, 22}, {9, 24, 6},  {10, 22, 2},
-                          {11, 20, 2}, {19, 4, 2},  {20, 2, 2},  {21, 2, 2},  {255, 2, 2}};
+    struct Case {
+        Uint8 Level;
+        Uint16 Plain, Panic;
+    };
+    const Case cases[] = {{0, 42, 42}, {1, 40, 38}, {5, 32, 22}, {9, 24, 6}, {10, 22, 2},
+                          {11, 20, 2}, {19, 4, 2},  {20, 2, 2},  {21, 2, 2}, {255, 2, 2}};
     for (const Case& c : cases) {
         engine->Level = c.Level;
         for (Uint8 mode = 0; mode <= 5; ++mode) {

@@ -34,9 +34,9 @@ protected:
 };
 
 TEST_F(FrameLoop, EveryScreenValueRunsItsOwnHandler) {
-    const Uint8 screens[] = {ScreenFirstMessage, ScreenSdlLogo,    ScreenMakerLogo,  ScreenTitle,     ScreenNewGame,
-                             ScreenPlaying,      ScreenGameOver,   ScreenOptions,    ScreenHighScores, ScreenNameEntry,
-                             ScreenStaff,        ScreenHowToPlay,  ScreenHistory};
+    const Uint8 screens[] = {ScreenFirstMessage, ScreenSdlLogo,   ScreenMakerLogo, ScreenTitle,      ScreenNewGame,
+                             ScreenPlaying,      ScreenGameOver,  ScreenOptions,   ScreenHighScores, ScreenNameEntry,
+                             ScreenStaff,        ScreenHowToPlay, ScreenHistory};
     std::vector<Uint8> expected;
     for (Uint8 screen : screens) {
         game->CurrentScreen = screen;

@@ -26,7 +26,8 @@ TEST_F(GameOverScreen, FramesSoundsAndTheFadeToTheStaffScreen) {
         for (int id : testsupport::SoundsPlayed()) soundsOn.push_back({frame, id});
         ASSERT_EQ(game->CurrentScreen, ScreenGameOver) << "frame " << frame;
     }
-    EXPECT_EQ(presentedOn, (std::vector<int>{1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 55, 60, 65, 70, 75, 80, 85, 90, 95}));
+    EXPECT_EQ(presentedOn,
+              (std::vector<int>{1, 5, 10, 15, 20, 25, 30, 35, 40, 45, 55, 60, 65, 70, 75, 80, 85, 90, 95}));
     std::vector<std::pair<int, int>> expected;
     for (int frame : presentedOn) expected.push_back({frame, frame == 95 ? SoundPieceCollision : SoundMovePiece});
     expected.push_back({100, SoundGameOver});

@@ -8,8 +8,8 @@
 // player over each case, writes its inputs to tests/golden/<name>.script and the end of the game
 // to tests/golden/<name>.expected. Look at the diff before committing it.
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -159,7 +159,8 @@ private:
                 std::memcpy(well, e.Playfield, sizeof well);
                 for (int k = 1; k <= 16; ++k)
                     if (e.PieceData[e.Piece][rotation][k]) well[x + (k - 1) % 4][y + (k - 1) / 4] = e.Piece;
-                const double value = Evaluate(well) - 0.01 * std::abs(x - e.PieceX) - 0.01 * (rotation != e.PieceRotation);
+                const double value =
+                    Evaluate(well) - 0.01 * std::abs(x - e.PieceX) - 0.01 * (rotation != e.PieceRotation);
                 if (value > best) {
                     best = value;
                     TargetRotation = Uint8(rotation);
@@ -279,12 +280,13 @@ std::string Replay(const GoldenCase& c, const std::vector<FrameInput>& inputs) {
     std::snprintf(hex, sizeof hex, "%08x", hash);
     out << "mode " << int(c.Mode) << "\nplaying frames " << playingFrames << "\ngame-over frames " << gameOverFrames
         << "\nscreen " << int(game->CurrentScreen) << "\nscore " << engine->Score << "\nlines " << engine->Lines
-        << "\nlevel " << int(engine->Level) << "\ntime remaining " << engine->TimeRemaining << "\nwon " << int(engine->WonGame)
-        << "\nwin key " << int(engine->WinKeyUsed) << "\nin-game track " << int(audio->InGameTrack) << "\nplayfield "
-        << hex << "\n";
+        << "\nlevel " << int(engine->Level) << "\ntime remaining " << engine->TimeRemaining << "\nwon "
+        << int(engine->WonGame) << "\nwin key " << int(engine->WinKeyUsed) << "\nin-game track "
+        << int(audio->InGameTrack) << "\nplayfield " << hex << "\n";
     for (int row = 0; row <= 18; ++row) {
         out << "  ";
-        for (int column = 2; column <= 11; ++column) out << char(engine->Playfield[column][row] ? '0' + engine->Playfield[column][row] : '.');
+        for (int column = 2; column <= 11; ++column)
+            out << char(engine->Playfield[column][row] ? '0' + engine->Playfield[column][row] : '.');
         out << "\n";
     }
     return out.str();

@@ -188,10 +188,8 @@ TEST_F(HighScoresScreen, TheLastGamesRowBlinksOverTwentyOneFrames) {
         const bool red = timerAtDraw > 10;
         for (int p = 0; p < HighScorePlaces; ++p) {
             const int redPixels = CountColour(RowTop(p), RowTop(p) + 45, Red);
-            if (red && p == 1)
-                EXPECT_GT(redPixels, 100) << "row " << p;
-            else
-                EXPECT_EQ(redPixels, 0) << "row " << p;
+            if (red && p == 1) EXPECT_GT(redPixels, 100) << "row " << p;
+            else EXPECT_EQ(redPixels, 0) << "row " << p;
         }
     }
     // Timer 9 draws at once; it reaches 11 on frame 2, 0 on frame 12 and 11 again on frame 23.
@@ -224,7 +222,8 @@ TEST_F(HighScoresScreen, ANameStaysInItsColumn) {
         Settle(GameModeOriginal, 1);
         std::vector<Uint32> pixels;
         for (int y = 0; y < WindowHeight; ++y)
-            for (int x = 0; x < WindowWidth; ++x) pixels.push_back(testsupport::PixelValue(visuals->ScreenSurface, x, y));
+            for (int x = 0; x < WindowWidth; ++x)
+                pixels.push_back(testsupport::PixelValue(visuals->ScreenSurface, x, y));
         return pixels;
     };
     const std::vector<Uint32> none = drawnWith("");

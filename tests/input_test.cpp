@@ -59,16 +59,15 @@ TEST_P(InputDirections, FollowPressAndHoldRules) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputDirections,
-    testing::Values(
-        DirectionCase{"press_down_once", 1, {"d", "d", "d", "", "d"}, {2, 0, 0, 0, 2}},
-        DirectionCase{"press_each", 1, {"l", "", "r", "u", ""}, {3, 0, 4, 1, 0}},
-        DirectionCase{"press_up_and_left_together_gives_left", 1, {"ul"}, {3}},
-        DirectionCase{"press_later_test_wins", 1, {"dlr"}, {4}},
-        DirectionCase{"press_new_key_while_other_held", 1, {"d", "dl", "dl"}, {2, 3, 0}},
-        DirectionCase{"hold_down_repeats", 0, {"d", "d", "d", ""}, {2, 2, 2, 0}},
-        DirectionCase{"hold_up_only_once", 0, {"u", "u", "", "u"}, {1, 0, 0, 1}},
-        DirectionCase{"hold_down_beats_new_up", 0, {"ud"}, {2}},
-        DirectionCase{"hold_down_over_left_over_right", 0, {"dlr", "lr", "r"}, {2, 3, 4}}),
+    testing::Values(DirectionCase{"press_down_once", 1, {"d", "d", "d", "", "d"}, {2, 0, 0, 0, 2}},
+                    DirectionCase{"press_each", 1, {"l", "", "r", "u", ""}, {3, 0, 4, 1, 0}},
+                    DirectionCase{"press_up_and_left_together_gives_left", 1, {"ul"}, {3}},
+                    DirectionCase{"press_later_test_wins", 1, {"dlr"}, {4}},
+                    DirectionCase{"press_new_key_while_other_held", 1, {"d", "dl", "dl"}, {2, 3, 0}},
+                    DirectionCase{"hold_down_repeats", 0, {"d", "d", "d", ""}, {2, 2, 2, 0}},
+                    DirectionCase{"hold_up_only_once", 0, {"u", "u", "", "u"}, {1, 0, 0, 1}},
+                    DirectionCase{"hold_down_beats_new_up", 0, {"ud"}, {2}},
+                    DirectionCase{"hold_down_over_left_over_right", 0, {"dlr", "lr", "r"}, {2, 3, 4}}),
     [](const testing::TestParamInfo<DirectionCase>& info) { return std::string(info.param.Name); });
 
 // In hold mode the down/left/right held flags are not brought up to date, so a direction held
@@ -249,8 +248,8 @@ struct PressCase {
     const char* Name;
     Uint8 PressOnly;
     std::vector<const char*> Steps;
-    std::vector<int> Expected;    // Direction slot 0 at each poll
-    std::vector<int> NewPress;    // DirectionIsNewPress slot 0 at each poll
+    std::vector<int> Expected;  // Direction slot 0 at each poll
+    std::vector<int> NewPress;  // DirectionIsNewPress slot 0 at each poll
 };
 
 class InputPresses : public Input, public testing::WithParamInterface<PressCase> {};
@@ -283,12 +282,11 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{"press_two_taps_in_one_frame", 1, {"tt", "", ""}, {L, L, 0}, {1, 1, 0}},
         PressCase{"press_at_most_four_wait", 1, {"tttttt", "", "", "", ""}, {L, L, L, L, 0}, {1, 1, 1, 1, 0}},
         PressCase{"press_held_reports_once", 1, {"D", "", "", "U", ""}, {L, 0, 0, 0, 0}, {1, 0, 0, 0, 0}},
-        PressCase{"press_let_go_and_pressed_again_within_a_frame", 1, {"D", "UD", "", "U"}, {L, L, 0, 0},
-                  {1, 1, 0, 0}},
+        PressCase{"press_let_go_and_pressed_again_within_a_frame", 1, {"D", "UD", "", "U"}, {L, L, 0, 0}, {1, 1, 0, 0}},
         PressCase{"press_tap_then_hold_next_frame", 1, {"t", "D", "", "U"}, {L, L, 0, 0}, {1, 1, 0, 0}},
         PressCase{"hold_tap_moves_one_frame", 0, {"t", "", ""}, {L, 0, 0}, {1, 0, 0}},
-        PressCase{"hold_held_repeats_and_is_new_only_first", 0, {"D", "", "", "U", ""}, {L, L, L, 0, 0},
-                  {1, 0, 0, 0, 0}},
+        PressCase{
+            "hold_held_repeats_and_is_new_only_first", 0, {"D", "", "", "U", ""}, {L, L, L, 0, 0}, {1, 0, 0, 0, 0}},
         PressCase{"hold_taps_in_neighbouring_frames", 0, {"t", "t", ""}, {L, L, 0}, {1, 1, 0}},
         PressCase{"hold_pressed_again_while_held", 0, {"D", "UD", ""}, {L, L, L}, {1, 1, 0}}),
     [](const testing::TestParamInfo<PressCase>& info) { return std::string(info.param.Name); });
@@ -483,8 +481,10 @@ TEST_F(InputJoysticks, AxesPastHalfDeflectionAreDirections) {
         int Expected;
     };
     const AxisCase cases[] = {
-        {1, -16384, DirectionUp},  {1, -16383, 0}, {1, 16384, DirectionDown},  {1, 16383, 0},
-        {0, -16384, DirectionLeft}, {0, -32768, DirectionLeft}, {0, 16384, DirectionRight}, {0, 32767, DirectionRight},
+        {1, -16384, DirectionUp},   {1, -16383, 0},
+        {1, 16384, DirectionDown},  {1, 16383, 0},
+        {0, -16384, DirectionLeft}, {0, -32768, DirectionLeft},
+        {0, 16384, DirectionRight}, {0, 32767, DirectionRight},
     };
     for (const AxisCase& c : cases) {
         SetJoystickAxis(0, 0, 0);

@@ -160,8 +160,8 @@ const BackgroundPixel BackgroundPixels[] = {
 
 TEST_F(IntroScreens, BackgroundsAfterTheFadeIn) {
     for (const BackgroundPixel& p : BackgroundPixels) {
-        SCOPED_TRACE("screen " + std::to_string(p.Screen) + " at (" + std::to_string(p.X) + ", " +
-                     std::to_string(p.Y) + ")");
+        SCOPED_TRACE("screen " + std::to_string(p.Screen) + " at (" + std::to_string(p.X) + ", " + std::to_string(p.Y) +
+                     ")");
         Enter(p.Screen);
         Frame(p.Handler);
         ASSERT_EQ(game->CurrentScreen, p.Screen);

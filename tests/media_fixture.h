@@ -38,7 +38,10 @@ const Rgb BackgroundColour = {200, 120, 40};
 enum { ButtonWidth = 100, ButtonHeight = 40 };
 
 // The key colour each keyed sprite is made transparent for.
-struct KeyedSprite { int Id; Rgb Key; };
+struct KeyedSprite {
+    int Id;
+    Rgb Key;
+};
 // clang-format off
 const KeyedSprite KeyedSprites[] = {
     {SpriteOrvelleLogo, {0, 255, 0}},        {SpriteOrvelleLogoText, {0, 0, 0}},
@@ -78,15 +81,24 @@ inline void WriteKeyedPicture(const std::string& path, Rgb key, Rgb fill) {
 
 // The sprite and button file names the game reads, relative to the working folder.
 inline const char* const SpritePaths[SpriteCount] = {
-    "data/visuals/FadeIn_FadeOut_Screen.bmp", "data/visuals/Simple_Directmedia_Layer_Logo.gif",
-    "data/visuals/Orvelle_Logo.gif",          "data/visuals/Orvelle_Logo_Text.gif",
-    "data/visuals/Kremlin_Background.gif",    "data/visuals/Brikka_Logo.gif",
-    "data/visuals/Stravok_Logo.gif",          "data/visuals/100Dizoduz_Logo.gif",
-    "data/visuals/Box_Black.gif",             "data/visuals/Box_Red.gif",
-    "data/visuals/Box_Orange.gif",            "data/visuals/Box_Aqua.gif",
-    "data/visuals/Box_Yellow.gif",            "data/visuals/Box_Green.gif",
-    "data/visuals/Box_Blue.gif",              "data/visuals/Box_Purple.gif",
-    "data/visuals/Box_Border.gif",            "data/visuals/Box_White.gif",
+    "data/visuals/FadeIn_FadeOut_Screen.bmp",
+    "data/visuals/Simple_Directmedia_Layer_Logo.gif",
+    "data/visuals/Orvelle_Logo.gif",
+    "data/visuals/Orvelle_Logo_Text.gif",
+    "data/visuals/Kremlin_Background.gif",
+    "data/visuals/Brikka_Logo.gif",
+    "data/visuals/Stravok_Logo.gif",
+    "data/visuals/100Dizoduz_Logo.gif",
+    "data/visuals/Box_Black.gif",
+    "data/visuals/Box_Red.gif",
+    "data/visuals/Box_Orange.gif",
+    "data/visuals/Box_Aqua.gif",
+    "data/visuals/Box_Yellow.gif",
+    "data/visuals/Box_Green.gif",
+    "data/visuals/Box_Blue.gif",
+    "data/visuals/Box_Purple.gif",
+    "data/visuals/Box_Border.gif",
+    "data/visuals/Box_White.gif",
 };
 
 inline const char* const ButtonPaths[ButtonCount][2] = {
@@ -98,7 +110,6 @@ inline const char* const ButtonPaths[ButtonCount][2] = {
     {"data/visuals/Button_Exit.gif", "data/visuals/Button_Exit_Selected.gif"},
     {"data/visuals/Button_Back.gif", "data/visuals/Button_Back_Selected.gif"},
 };
-
 
 // Moves the working folder to a fresh temporary one with data/visuals filled with generated
 // pictures (BMP content under the game's names; the image loader goes by content), leaving out
@@ -122,8 +133,11 @@ public:
             else WritePicture(path, 8, 8, SpriteColour(id));
         }
         for (int id = 0; id < ButtonCount; ++id) {
-            if (leaveOut != ButtonPaths[id][0]) WritePicture(Root + "/" + ButtonPaths[id][0], ButtonWidth, ButtonHeight, ButtonColour(id), true);
-            if (leaveOut != ButtonPaths[id][1]) WritePicture(Root + "/" + ButtonPaths[id][1], ButtonWidth, ButtonHeight, SelectedButtonColour(id), true);
+            if (leaveOut != ButtonPaths[id][0])
+                WritePicture(Root + "/" + ButtonPaths[id][0], ButtonWidth, ButtonHeight, ButtonColour(id), true);
+            if (leaveOut != ButtonPaths[id][1])
+                WritePicture(Root + "/" + ButtonPaths[id][1], ButtonWidth, ButtonHeight, SelectedButtonColour(id),
+                             true);
         }
         std::filesystem::current_path(Root);
     }

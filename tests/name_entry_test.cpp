@@ -35,7 +35,8 @@ char* Entry() { return engine->HighScoreNames[EntryMode][EntryPlace]; }
 void ExpectEntry(const std::string& name) {
     char expected[HighScoreNameSize] = {};
     std::memcpy(expected, name.data(), name.size());
-    EXPECT_EQ(std::memcmp(Entry(), expected, HighScoreNameSize), 0) << "entry \"" << Entry() << "\", wanted \"" << name << '"';
+    EXPECT_EQ(std::memcmp(Entry(), expected, HighScoreNameSize), 0)
+        << "entry \"" << Entry() << "\", wanted \"" << name << '"';
     EXPECT_EQ(engine->NameInputLength, name.size());
 }
 
@@ -86,7 +87,7 @@ protected:
 struct EditCase {
     const char* Keys;  // '<' is Backspace
     const char* Name;
-    int Accepted;      // keys that clicked and paused
+    int Accepted;  // keys that clicked and paused
 };
 
 // clang-format off
@@ -143,14 +144,15 @@ TEST_F(NameEntryScreen, EnterLeavesThroughTheButtonForTheTables) {
         EXPECT_EQ(game->MenuCursor, 1);
         EXPECT_EQ(game->ScreenDrawn, 0);
         EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundPieceDrop}) << "the button's click only";
-        EXPECT_EQ(testsupport::Delays(), (std::vector<Uint32>{600, 17, 17, 17, 17, 17, 17})) << "then each fade frame held";
+        EXPECT_EQ(testsupport::Delays(), (std::vector<Uint32>{600, 17, 17, 17, 17, 17, 17}))
+            << "then each fade frame held";
         ASSERT_EQ(testsupport::MusicPlayed().size(), 1u);
         EXPECT_EQ(testsupport::MusicPlayed()[0].Id, MusicHighScores);
         EXPECT_EQ(testsupport::MusicPlayed()[0].Loops, -1);
         // The press shows the lit and the plain button, then after 600 ms the six frames of the
         // fade, 17 ms apart.
         EXPECT_EQ(Flips, (std::vector<Uint32>{pressedAt, pressedAt, pressedAt + 600, pressedAt + 617, pressedAt + 634,
-                                             pressedAt + 651, pressedAt + 668, pressedAt + 685}));
+                                              pressedAt + 651, pressedAt + 668, pressedAt + 685}));
         EXPECT_EQ(buttons->MenuButtons[ButtonExit].Slot, ButtonNoSlot) << "buttons reset on the way out";
     }
 }
@@ -162,7 +164,7 @@ TEST_F(NameEntryScreen, ShiftCapitalsAndZAndXTypeLettersThroughTheInputPoll) {
         SDLKey Sym;
         bool Shift;
     };
-    const Key keys[] = {{SDLK_a, true}, {SDLK_b, false}, {SDLK_z, false}, {SDLK_x, false}, {SDLK_z, true},
+    const Key keys[] = {{SDLK_a, true},      {SDLK_b, false}, {SDLK_z, false},       {SDLK_x, false}, {SDLK_z, true},
                         {SDLK_SPACE, false}, {SDLK_7, false}, {SDLK_KP_PLUS, false}, {SDLK_F1, false}};
     for (const Key& k : keys) {
         if (k.Shift) testsupport::PressKey(SDLK_LSHIFT);

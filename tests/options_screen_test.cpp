@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The options screen: stepping and wrapping each setting, the mouse zones, the volumes reaching
 // the mixer at once, and values outside their range.
+#include "screens/options_screen.h"
 #include "audio/audio.h"
 #include "engine/brikka_engine.h"
 #include "presentation/buttons.h"
-#include "screens/options_screen.h"
 #include "screens/screens.h"
 #include "tests/screen_test_helpers.h"
 
@@ -19,9 +19,9 @@ namespace {
 using Settings = std::array<int, 9>;
 
 Settings ReadSettings() {
-    return {engine->GameMode,   engine->GarbageLevel,  engine->StartingLevel,
+    return {engine->GameMode,         engine->GarbageLevel,      engine->StartingLevel,
             engine->DisplayNextPiece, engine->DisplayDropShadow, engine->BackgroundOff,
-            engine->PressingUp, audio->MusicVolume,   audio->SoundVolume};
+            engine->PressingUp,       audio->MusicVolume,        audio->SoundVolume};
 }
 
 void WriteSettings(const Settings& s) {
@@ -119,9 +119,11 @@ TEST_F(OptionsScreen, LeftAndRightStepAndWrapEachSetting) {
 }
 
 TEST_F(OptionsScreen, UpAndDownWrapBetweenFirstRowAndBack) {
-    struct Move { Uint8 From, Direction, To; };
-    for (const Move& m : {Move{0, DirectionUp, 9}, Move{9, DirectionDown, 0}, Move{4, DirectionUp, 3},
-                          Move{8, DirectionDown, 9}}) {
+    struct Move {
+        Uint8 From, Direction, To;
+    };
+    for (const Move& m :
+         {Move{0, DirectionUp, 9}, Move{9, DirectionDown, 0}, Move{4, DirectionUp, 3}, Move{8, DirectionDown, 9}}) {
         SCOPED_TRACE("from " + std::to_string(m.From));
         Step(m.From, m.From < 9 ? Middle[m.From] : 0, m.Direction);
         EXPECT_EQ(game->MenuCursor, m.To);
@@ -151,8 +153,8 @@ TEST_F(OptionsScreen, VolumesReachTheMixerAtOnce) {
 
 struct ClickCase {
     int X, Y;
-    int Row;        // the zone's row, or -1 for none
-    int Delta;      // -1 left half, +1 right half
+    int Row;    // the zone's row, or -1 for none
+    int Delta;  // -1 left half, +1 right half
 };
 
 // clang-format off

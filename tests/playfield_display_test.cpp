@@ -40,7 +40,10 @@ protected:
 };
 
 TEST_F(PlayfieldDisplay, LockedBlocksAndWallsLandOnTheirCells) {
-    struct Case { int Column, Row; Uint8 Value; };
+    struct Case {
+        int Column, Row;
+        Uint8 Value;
+    };
     const Case cases[] = {{2, 18, 1}, {11, 18, 7}, {6, 9, 4}, {2, 0, 3}, {11, 0, 9}, {7, 5, 8}};
     for (const Case& c : cases) {
         ClearWell();
@@ -80,7 +83,10 @@ TEST_F(PlayfieldDisplay, ShadowOnlyMoreThanFourRowsAboveTheLanding) {
     ClearWell();
     FillRow(18, 2, {11});
     // O piece: box rows 2..3, so it lands at PieceY 14 on top of row 18.
-    struct Case { int Height; bool Shadow; };
+    struct Case {
+        int Height;
+        bool Shadow;
+    };
     for (const Case& c : {Case{5, true}, Case{4, false}, Case{3, false}, Case{10, true}}) {
         PlacePiece(PieceO, 1, 5, static_cast<Uint8>(14 - c.Height));
         engine->DisplayDropShadow = 0;
@@ -124,7 +130,10 @@ TEST_F(PlayfieldDisplay, DangerTextInPanicModeOnly) {
 TEST_F(PlayfieldDisplay, TimeShowsWholeHundredsOfFramesInTimedModesOnly) {
     engine->GameMode = GameModeOriginal;
     const std::vector<Uint32> untimed = Draw();
-    struct Case { Uint16 Frames; const char* Shown; };
+    struct Case {
+        Uint16 Frames;
+        const char* Shown;
+    };
     for (const Case& c : {Case{2999, "29"}, Case{3000, "30"}, Case{99, "0"}, Case{12000, "120"}}) {
         engine->GameMode = GameModeOriginal;
         engine->DrawPlayfield(false);

@@ -114,7 +114,8 @@ TEST_F(PlayingScreen, PauseFreezesEverythingAndShowsItsTextsOverThePicture) {
     int changedOutsideText = 0;
     for (int y = 0; y < WindowHeight; ++y)
         for (int x = 0; x < WindowWidth; ++x)
-            if ((y < 270 || y > 380) && before[y * WindowWidth + x] != paused[y * WindowWidth + x]) ++changedOutsideText;
+            if ((y < 270 || y > 380) && before[y * WindowWidth + x] != paused[y * WindowWidth + x])
+                ++changedOutsideText;
     EXPECT_EQ(changedOutsideText, 0);
     EXPECT_NE(before, paused);
 
@@ -145,7 +146,7 @@ TEST_F(PlayingScreen, TheFrameRunsOnAfterTheGameEndedInIt) {
     ClearWell();
     PlacePiece(PieceO, 1, 1, 15);  // on the floor in columns 2..3
     engine->NextPiece = PieceO;
-    engine->Playfield[6][2] = 1;   // in the new piece's place, not under it
+    engine->Playfield[6][2] = 1;  // in the new piece's place, not under it
     engine->IncomingLineTimer = 1;
     engine->DropDelay = 1000;
     PlayFrame(Held(DirectionDown));

@@ -40,9 +40,9 @@ TEST_P(QuitSignals, EndTheLoopAfterTheFrameAndSaveBothFiles) {
     EXPECT_EQ(now.sa_handler, SIG_DFL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, QuitSignals, testing::Values(SIGHUP, SIGINT, SIGTERM),
-                         [](const testing::TestParamInfo<int>& param) {
-                             return std::string(param.param == SIGHUP ? "HangUp" : param.param == SIGINT ? "Interrupt" : "Terminate");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Each, QuitSignals, testing::Values(SIGHUP, SIGINT, SIGTERM), [](const testing::TestParamInfo<int>& param) {
+        return std::string(param.param == SIGHUP ? "HangUp" : param.param == SIGINT ? "Interrupt" : "Terminate");
+    });
 
 }  // namespace

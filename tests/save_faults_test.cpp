@@ -29,25 +29,25 @@ namespace {
 
 enum Fault {
     FaultNone,
-    FaultOpen,          // the new file cannot be created
-    FaultWrite,         // every write fails
-    FaultDiskFull,      // the first write stops half-way, then the disk is full
-    FaultFsync,         // the data does not reach the disk
-    FaultRename,        // the new file cannot replace the old one
-    FaultReadOnly,      // the folder is read-only: no file can be created or renamed in it
-    FaultLinkAtFile,    // the save file itself is a link to a file elsewhere
-    FaultLinkAtTemp,    // a link waits at the name the new file is first written under
+    FaultOpen,        // the new file cannot be created
+    FaultWrite,       // every write fails
+    FaultDiskFull,    // the first write stops half-way, then the disk is full
+    FaultFsync,       // the data does not reach the disk
+    FaultRename,      // the new file cannot replace the old one
+    FaultReadOnly,    // the folder is read-only: no file can be created or renamed in it
+    FaultLinkAtFile,  // the save file itself is a link to a file elsewhere
+    FaultLinkAtTemp,  // a link waits at the name the new file is first written under
     FaultCount
 };
 
 // What the seam does, and what it saw during the save.
 struct Seam {
     Fault Armed = FaultNone;
-    std::string Folder;                 // the fault hits files in this folder only
-    std::string Victim;                 // where a planted link points
-    std::vector<std::string> Written;   // every path opened for writing or renamed to
-    bool LinkPlanted = false;           // a link is planted once, at the first new name
-    int Fds[64] = {};                   // 1 for an fd the fault applies to
+    std::string Folder;                // the fault hits files in this folder only
+    std::string Victim;                // where a planted link points
+    std::vector<std::string> Written;  // every path opened for writing or renamed to
+    bool LinkPlanted = false;          // a link is planted once, at the first new name
+    int Fds[64] = {};                  // 1 for an fd the fault applies to
     bool HalfWritten[64] = {};
 };
 Seam seam;

@@ -151,9 +151,9 @@ TEST_P(SettingsFiles, ReadLineByLine) {
     audio->MusicVolume = audio->SoundVolume = 77;
     ReadSettingsText(c.File);
     const int defaults[9] = {0, 0, 0, 1, 0, 0, 0, 64, 64};
-    const int got[9] = {engine->GameMode,     engine->GarbageLevel,  engine->StartingLevel,
+    const int got[9] = {engine->GameMode,         engine->GarbageLevel,      engine->StartingLevel,
                         engine->DisplayNextPiece, engine->DisplayDropShadow, engine->BackgroundOff,
-                        engine->PressingUp,   audio->MusicVolume,    audio->SoundVolume};
+                        engine->PressingUp,       audio->MusicVolume,        audio->SoundVolume};
     for (int line = 0; line < 9; ++line) {
         int expected = c.Expected[line] == -1 ? defaults[line] : c.Expected[line];
         EXPECT_EQ(got[line], expected) << c.Name << ", line " << line + 1;
@@ -168,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"short: missing lines read as 0", "2\n5\n", {2, 5, 0, 0, 0, 0, 0, 0, 0}},
         SettingsCase{"empty file", "", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
         SettingsCase{"as atoi reads", " 3x\n+4\nabc\n\t1\n-0\n1.9\n2 2\n 64 \n32abc\n", {3, 4, 0, 1, 0, 1, 2, 64, 32}},
-        SettingsCase{"windows line ends", "5\r\n1\r\n1\r\n0\r\n1\r\n0\r\n2\r\n0\r\n128\r\n", {5, 1, 1, 0, 1, 0, 2, 0, 128}},
+        SettingsCase{
+            "windows line ends", "5\r\n1\r\n1\r\n0\r\n1\r\n0\r\n2\r\n0\r\n128\r\n", {5, 1, 1, 0, 1, 0, 2, 0, 128}},
         // A line longer than any buffer is read whole; the lines after it are still its own.
         SettingsCase{"overlong line",
                      "000000000000000000000000000000000000000004\n3\n2\n0\n1\n1\n1\n32\n0\n",
@@ -176,9 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"one past each range", "7\n16\n10\n2\n2\n2\n3\n160\n160\n", {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
         SettingsCase{"negative", "-1\n-1\n-1\n-1\n-1\n-1\n-1\n-32\n-1\n", {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
         // 300 and 256 narrow to 44 and 0 in a byte; they are off the range all the same.
-        SettingsCase{"past a byte", "256\n300\n265\n257\n256\n256\n258\n64\n64\n", {-1, -1, -1, -1, -1, -1, -1, 64, 64}},
+        SettingsCase{
+            "past a byte", "256\n300\n265\n257\n256\n256\n258\n64\n64\n", {-1, -1, -1, -1, -1, -1, -1, 64, 64}},
         SettingsCase{"volume off its step", "0\n0\n0\n1\n0\n0\n0\n50\n127\n", {0, 0, 0, 1, 0, 0, 0, -1, -1}},
-        SettingsCase{"huge numbers", "99999999999999999999999\n0\n0\n1\n0\n0\n0\n-99999999999999999999\n64\n",
+        SettingsCase{"huge numbers",
+                     "99999999999999999999999\n0\n0\n1\n0\n0\n0\n-99999999999999999999\n64\n",
                      {-1, 0, 0, 1, 0, 0, 0, -1, 64}}),
     [](const testing::TestParamInfo<SettingsCase>& info) {
         std::string name;
@@ -193,10 +196,10 @@ TEST_F(SaveText, HighScoreLinesAreReadWholeAndFallBackPerEntry) {
     lines[1] = "7";
     lines[2] = "000000000000000000000000000000000000000000012";  // lines of mode 0 place 0
     lines[3] = "123456";
-    lines[4 * 1 + 1] = "-1";      // level of mode 0 place 1
-    lines[4 * 2 + 2] = "70000";   // lines of mode 0 place 2
+    lines[4 * 1 + 1] = "-1";          // level of mode 0 place 1
+    lines[4 * 2 + 2] = "70000";       // lines of mode 0 place 2
     lines[4 * 3 + 3] = "5000000000";  // score of mode 0 place 3: beyond 32 bits
-    lines[4 * 5 + 0] = "Rita";    // mode 1 place 0, after all of that
+    lines[4 * 5 + 0] = "Rita";        // mode 1 place 0, after all of that
     std::string edited;
     for (const std::string& line : lines) edited += line + "\n";
     ReadHighScoreText(edited);
@@ -395,12 +398,9 @@ TEST_P(SaveFolders, FollowTheBaseDirectoryRules) {
     setenv("HOME", (TempFolder + "/home").c_str(), 1);
     mkdir((TempFolder + "/home").c_str(), 0700);
     auto set = [&](const char* name, const char* value) {
-        if (!value)
-            unsetenv(name);
-        else if (value[0] == '/' || value[0] == 0)
-            setenv(name, value[0] ? (TempFolder + value).c_str() : "", 1);
-        else
-            setenv(name, value, 1);  // relative: to be ignored
+        if (!value) unsetenv(name);
+        else if (value[0] == '/' || value[0] == 0) setenv(name, value[0] ? (TempFolder + value).c_str() : "", 1);
+        else setenv(name, value, 1);  // relative: to be ignored
     };
     set("XDG_CONFIG_HOME", c.ConfigHome);
     set("XDG_DATA_HOME", c.DataHome);
@@ -423,22 +423,20 @@ TEST_P(SaveFolders, FollowTheBaseDirectoryRules) {
     delete saveLocation;
     saveLocation = nullptr;
     // The fixture restores the XDG variables.
-    if (oldHome)
-        setenv("HOME", savedHome.c_str(), 1);
-    else
-        unsetenv("HOME");
+    if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+    else unsetenv("HOME");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFolders,
-    testing::Values(
-        FolderCase{"set", "/cfg", "/dat", false, "/cfg/brikkastravok/", "/dat/brikkastravok/"},
-        FolderCase{"unset", nullptr, nullptr, false, "/home/.config/brikkastravok/",
-                   "/home/.local/share/brikkastravok/"},
-        FolderCase{"empty", "", "", false, "/home/.config/brikkastravok/", "/home/.local/share/brikkastravok/"},
-        FolderCase{"relative", "cfg", "dat", false, "/home/.config/brikkastravok/",
-                   "/home/.local/share/brikkastravok/"},
-        FolderCase{"shared", "/cfg", "/dat", true, "/cfg/brikkastravok/", "/var-games/brikkastravok/"}),
+    testing::Values(FolderCase{"set", "/cfg", "/dat", false, "/cfg/brikkastravok/", "/dat/brikkastravok/"},
+                    FolderCase{"unset", nullptr, nullptr, false, "/home/.config/brikkastravok/",
+                               "/home/.local/share/brikkastravok/"},
+                    FolderCase{"empty", "", "", false, "/home/.config/brikkastravok/",
+                               "/home/.local/share/brikkastravok/"},
+                    FolderCase{"relative", "cfg", "dat", false, "/home/.config/brikkastravok/",
+                               "/home/.local/share/brikkastravok/"},
+                    FolderCase{"shared", "/cfg", "/dat", true, "/cfg/brikkastravok/", "/var-games/brikkastravok/"}),
     [](const testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.Name); });
 
 // The shared folder is only for users who may write in it; anyone else keeps scores of their own.

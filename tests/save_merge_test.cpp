@@ -66,9 +66,9 @@ std::string NamesOf(const HighScoreTables& t) {
 
 struct MergeCase {
     const char* What;
-    HighScoreTables Known;   // the file as this run last knew it
-    HighScoreTables Mine;    // this run's tables now
-    HighScoreTables File;    // the file as it is now
+    HighScoreTables Known;  // the file as this run last knew it
+    HighScoreTables Mine;   // this run's tables now
+    HighScoreTables File;   // the file as it is now
     const char* Expected;
 };
 
@@ -85,26 +85,25 @@ const HighScoreTables Old = TableOf({{"a", 50}, {"b", 40}, {"c", 30}, {"d", 20},
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MergeRule,
-    testing::Values(
-        MergeCase{"nothing placed: the file stays as the other copy left it", Old, Old,
-                  TableOf({{"a", 50}, {"x", 45}, {"b", 40}, {"c", 30}, {"d", 20}}), "a x b c d"},
-        MergeCase{"both copies placed: both entries stay", Old,
-                  TableOf({{"a", 50}, {"b", 40}, {"me", 35}, {"c", 30}, {"d", 20}}),
-                  TableOf({{"a", 50}, {"x", 45}, {"b", 40}, {"c", 30}, {"d", 20}}), "a x b me c"},
-        MergeCase{"an equal score goes above the entry already there", Old,
-                  TableOf({{"a", 50}, {"me", 40}, {"b", 40}, {"c", 30}, {"d", 20}}),
-                  TableOf({{"a", 50}, {"x", 40}, {"b", 40}, {"c", 30}, {"d", 20}}), "a me x b c"},
-        MergeCase{"two of this run with one score keep their order", Old,
-                  TableOf({{"new", 60}, {"old", 60}, {"a", 50}, {"b", 40}, {"c", 30}}), Old,
-                  "new old a b c"},
-        MergeCase{"the same entry twice is a new one", Old,
-                  TableOf({{"a", 50}, {"a", 50}, {"b", 40}, {"c", 30}, {"d", 20}}), Old, "a a b c d"},
-        MergeCase{"an entry below the file's whole table drops out", Old,
-                  TableOf({{"a", 50}, {"b", 40}, {"c", 30}, {"d", 20}, {"me", 15}}),
-                  TableOf({{"v", 90}, {"w", 80}, {"x", 70}, {"y", 60}, {"z", 55}}), "v w x y z"},
-        MergeCase{"a name typed after the placing is the entry's name", Old,
-                  TableOf({{"a", 50}, {"b", 40}, {"named", 30}, {"c", 30}, {"d", 20}}), Old,
-                  "a b named c d"}),
+    testing::Values(MergeCase{"nothing placed: the file stays as the other copy left it", Old, Old,
+                              TableOf({{"a", 50}, {"x", 45}, {"b", 40}, {"c", 30}, {"d", 20}}), "a x b c d"},
+                    MergeCase{"both copies placed: both entries stay", Old,
+                              TableOf({{"a", 50}, {"b", 40}, {"me", 35}, {"c", 30}, {"d", 20}}),
+                              TableOf({{"a", 50}, {"x", 45}, {"b", 40}, {"c", 30}, {"d", 20}}), "a x b me c"},
+                    MergeCase{"an equal score goes above the entry already there", Old,
+                              TableOf({{"a", 50}, {"me", 40}, {"b", 40}, {"c", 30}, {"d", 20}}),
+                              TableOf({{"a", 50}, {"x", 40}, {"b", 40}, {"c", 30}, {"d", 20}}), "a me x b c"},
+                    MergeCase{"two of this run with one score keep their order", Old,
+                              TableOf({{"new", 60}, {"old", 60}, {"a", 50}, {"b", 40}, {"c", 30}}), Old,
+                              "new old a b c"},
+                    MergeCase{"the same entry twice is a new one", Old,
+                              TableOf({{"a", 50}, {"a", 50}, {"b", 40}, {"c", 30}, {"d", 20}}), Old, "a a b c d"},
+                    MergeCase{"an entry below the file's whole table drops out", Old,
+                              TableOf({{"a", 50}, {"b", 40}, {"c", 30}, {"d", 20}, {"me", 15}}),
+                              TableOf({{"v", 90}, {"w", 80}, {"x", 70}, {"y", 60}, {"z", 55}}), "v w x y z"},
+                    MergeCase{"a name typed after the placing is the entry's name", Old,
+                              TableOf({{"a", 50}, {"b", 40}, {"named", 30}, {"c", 30}, {"d", 20}}), Old,
+                              "a b named c d"}),
     [](const testing::TestParamInfo<MergeCase>& param) { return "Case" + std::to_string(param.index); });
 
 // --- Through the files
@@ -328,8 +327,8 @@ TEST_F(SaveMerge, ALockNobodyReleasesDelaysTheSaveALittleAndIsReported) {
     const std::string err = testing::internal::GetCapturedStderr();
     clock_gettime(CLOCK_MONOTONIC, &after);
     close(holder);
-    const double waited = static_cast<double>(after.tv_sec - before.tv_sec) +
-                          static_cast<double>(after.tv_nsec - before.tv_nsec) / 1e9;
+    const double waited =
+        static_cast<double>(after.tv_sec - before.tv_sec) + static_cast<double>(after.tv_nsec - before.tv_nsec) / 1e9;
     EXPECT_GE(waited, LockWaitMs / 1000.0 - 0.05);
     EXPECT_LT(waited, LockWaitMs / 1000.0 + 3.0);
     EXPECT_EQ(err, "Couldn't lock " + folder + ": Resource temporarily unavailable\n");

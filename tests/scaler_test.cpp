@@ -21,10 +21,8 @@ SDL_Surface* Surface(int w, int h, int bits = 32) {
 
 void Put(SDL_Surface* s, int x, int y, Uint32 value) {
     Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-    if (s->format->BytesPerPixel == 2)
-        *reinterpret_cast<Uint16*>(p) = static_cast<Uint16>(value);
-    else
-        *reinterpret_cast<Uint32*>(p) = value;
+    if (s->format->BytesPerPixel == 2) *reinterpret_cast<Uint16*>(p) = static_cast<Uint16>(value);
+    else *reinterpret_cast<Uint32*>(p) = value;
 }
 
 // Every pixel a different, unlikely colour.
@@ -50,7 +48,8 @@ int Outside(SDL_Surface* s, const SDL_Rect& a) {
     for (int y = 0; y < s->h; ++y)
         for (int x = 0; x < s->w; ++x) {
             bool inside = x >= a.x && x < a.x + a.w && y >= a.y && y < a.y + a.h;
-            if (!inside && PixelValue(s, x, y) != (s->format->BytesPerPixel == 2 ? (Border & 0xFFFF) : Border)) ++touched;
+            if (!inside && PixelValue(s, x, y) != (s->format->BytesPerPixel == 2 ? (Border & 0xFFFF) : Border))
+                ++touched;
         }
     return touched;
 }
@@ -78,10 +77,8 @@ TEST_P(PictureFit, IsTheLargestCentredSquare) {
 INSTANTIATE_TEST_SUITE_P(Windows, PictureFit,
                          testing::Values(
                              //       window         x    y    side
-                             AreaCase{640, 640, 0, 0, 640},
-                             AreaCase{1280, 1280, 0, 0, 1280},
-                             AreaCase{1000, 900, 50, 0, 900},
-                             AreaCase{1024, 768, 128, 0, 768},
+                             AreaCase{640, 640, 0, 0, 640}, AreaCase{1280, 1280, 0, 0, 1280},
+                             AreaCase{1000, 900, 50, 0, 900}, AreaCase{1024, 768, 128, 0, 768},
                              AreaCase{1280, 1301, 0, 10, 1280},  // the odd pixel goes below
                              AreaCase{500, 300, 100, 0, 300}));
 

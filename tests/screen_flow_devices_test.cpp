@@ -17,12 +17,12 @@ using namespace testsupport;
 namespace {
 
 enum {
-    ButtonLeftX = 200,           // the 240-pixel buttons, centred
+    ButtonLeftX = 200,  // the 240-pixel buttons, centred
     ButtonInsideX = 320,
-    TitleButtonY = 230,          // + 50 per row
-    BottomButtonInsideY = 610,   // the bottom button at y 596
-    PressFrames = 40,            // a button's press animation, its fade and some spare
-    GameFrames = 40000,          // far more than gravity needs to top out a well
+    TitleButtonY = 230,         // + 50 per row
+    BottomButtonInsideY = 610,  // the bottom button at y 596
+    PressFrames = 40,           // a button's press animation, its fade and some spare
+    GameFrames = 40000,         // far more than gravity needs to top out a well
 };
 
 class OneDevice : public FreshUserFixture {

@@ -30,9 +30,7 @@ namespace {
 
 using testsupport::MusicPlay;
 
-bool IsRed(int x, int y) {
-    return testsupport::PixelAt(visuals->ScreenSurface, x, y) == testsupport::Rgb{255, 0, 0};
-}
+bool IsRed(int x, int y) { return testsupport::PixelAt(visuals->ScreenSurface, x, y) == testsupport::Rgb{255, 0, 0}; }
 
 // Red pixels of each table row (rows at y 170 + 80 p).
 std::vector<int> RedPerRow() {
@@ -215,10 +213,8 @@ TEST_F(ScreenFlow, MenusAGameThatPlacesItsNameAndTheSavedTable) {
     ASSERT_FALSE(firstDraw.empty());
     ASSERT_FALSE(redDraw.empty()) << "the row never blinked";
     for (int p = 0; p < HighScorePlaces; ++p) {
-        if (p == 2)
-            EXPECT_GT(redDraw[p], firstDraw[p] + 100);
-        else
-            EXPECT_EQ(redDraw[p], firstDraw[p]) << "row " << p;
+        if (p == 2) EXPECT_GT(redDraw[p], firstDraw[p] + 100);
+        else EXPECT_EQ(redDraw[p], firstDraw[p]) << "row " << p;
     }
 
     Choose(ScreenTitle);
@@ -227,8 +223,8 @@ TEST_F(ScreenFlow, MenusAGameThatPlacesItsNameAndTheSavedTable) {
     ASSERT_EQ(file.size(), 140u);
     EXPECT_EQ(FileEntry(file, GameModeOriginal, 2),
               (std::vector<std::string>{"Kit Z", std::to_string(level), std::to_string(lines), std::to_string(score)}));
-    EXPECT_EQ(FileEntry(file, GameModeOriginal, 3),
-              (std::vector<std::string>{oldThird, "8", "80", "0"})) << "the old place 2 moved down";
+    EXPECT_EQ(FileEntry(file, GameModeOriginal, 3), (std::vector<std::string>{oldThird, "8", "80", "0"}))
+        << "the old place 2 moved down";
     const std::vector<std::string> settings = Lines(testsupport::FileText(SettingsPath));
     ASSERT_FALSE(settings.empty());
     EXPECT_EQ(settings[0], "0") << "the mode paged to on the tables";

@@ -31,8 +31,8 @@ namespace {
 // The scripted player's state, read by the screen hook that sets each frame's input.
 struct Bot {
     unsigned Random = 12345;
-    int Game = 0;          // games started so far
-    int NameKeys = 0;      // letters typed on this name entry
+    int Game = 0;      // games started so far
+    int NameKeys = 0;  // letters typed on this name entry
     bool UseWinKey = false;
 
     unsigned Next() {
@@ -50,15 +50,12 @@ bool PassedAlike(Uint8 screen) {
     switch (screen) {
     case ScreenFirstMessage:
     case ScreenSdlLogo:
-    case ScreenMakerLogo:
-        control->KeyChar = ' ';
-        return true;
+    case ScreenMakerLogo: control->KeyChar = ' '; return true;
     case ScreenHighScores:
         game->MenuCursor = 1;  // Back
         control->KeyChar = '>';
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -105,8 +102,7 @@ void PlayerInput(Uint8 screen) {
         if (bot.NameKeys < 12) control->KeyChar = static_cast<Uint8>("Soak bot 12345"[bot.NameKeys++]);
         else control->KeyChar = '>';  // Exit, on row 1
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -139,7 +135,10 @@ std::string BrokenInvariant() {
                 return what;
             }
         }
-    struct Range { const char* Name; long Value, Lowest, Highest; };
+    struct Range {
+        const char* Name;
+        long Value, Lowest, Highest;
+    };
     // clang-format off
     const Range ranges[] = {
         {"Piece", e.Piece, 1, 7},
@@ -165,7 +164,8 @@ std::string BrokenInvariant() {
             return what;
         }
     // Only a blocked spawn (which ends the game in that frame) leaves the piece inside blocks.
-    if (game->CurrentScreen == ScreenPlaying && engine->CheckCollisionInPlace()) return "the falling piece overlaps blocks";
+    if (game->CurrentScreen == ScreenPlaying && engine->CheckCollisionInPlace())
+        return "the falling piece overlaps blocks";
     for (int mode = 0; mode < GameModeCount; ++mode)
         for (int place = 0; place < HighScorePlaces; ++place)
             if (!memchr(e.HighScoreNames[mode][place], '\0', HighScoreNameSize)) return "an unterminated name";
@@ -181,8 +181,8 @@ TEST_F(Soak, ThreeHundredGamesInEveryModeKeepTheRulesAndTheMemory) {
     // The pieces come from rand(), seeded from the clock at start-up; a fresh seed each run
     // explores new games, and BRIKKA_SOAK_SEED repeats the run that failed.
     const char* seedSetting = getenv("BRIKKA_SOAK_SEED");
-    const unsigned seed = seedSetting ? static_cast<unsigned>(strtoul(seedSetting, nullptr, 10))
-                                      : static_cast<unsigned>(time(nullptr));
+    const unsigned seed =
+        seedSetting ? static_cast<unsigned>(strtoul(seedSetting, nullptr, 10)) : static_cast<unsigned>(time(nullptr));
     srand(seed);
     SCOPED_TRACE("BRIKKA_SOAK_SEED=" + std::to_string(seed));
     const auto started = std::chrono::steady_clock::now();
@@ -219,9 +219,10 @@ TEST_F(Soak, ThreeHundredGamesInEveryModeKeepTheRulesAndTheMemory) {
     testsupport::SetScreenHook(nullptr);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
-    printf("soak: %d games (seed %u), %ld frames (%.0f s of play on the virtual clock) in %.1f s; RSS %ld kB after "
-           "game 10, %ld kB after game %d\n",
-           games, seed, frames, testsupport::Now() / 1000.0, seconds, residentAtTen, resident, games);
+    printf(
+        "soak: %d games (seed %u), %ld frames (%.0f s of play on the virtual clock) in %.1f s; RSS %ld kB after "
+        "game 10, %ld kB after game %d\n",
+        games, seed, frames, testsupport::Now() / 1000.0, seconds, residentAtTen, resident, games);
 #if defined(__SANITIZE_ADDRESS__)
     // AddressSanitizer keeps freed memory in quarantine by design, so the process grows anyway;
     // the plain build measures the game.
@@ -260,7 +261,7 @@ void SessionInput(Uint8 screen) {
         control->KeyChar = '>';
         break;
     case ScreenOptions:
-        if (script.FramesHere == 2) control->Direction[SlotAny] = DirectionRight;  // the game mode, one on
+        if (script.FramesHere == 2) control->Direction[SlotAny] = DirectionRight;    // the game mode, one on
         else if (script.FramesHere == 4) control->Direction[SlotAny] = DirectionUp;  // to Back
         else if (script.FramesHere > 5) control->KeyChar = '>';
         break;
@@ -283,8 +284,7 @@ void SessionInput(Uint8 screen) {
         if (script.NameKeys < 8) control->KeyChar = static_cast<Uint8>("Valgrind"[script.NameKeys++]);
         else control->KeyChar = '>';
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -44,7 +44,9 @@ TEST_F(SpriteStore, EverySpriteLoadsInDisplayFormatAndOnlyTheLogosHaveTheirExact
             EXPECT_EQ(ScreenPixel(2, 0), SpriteColour(id));
         } else {
             EXPECT_EQ(sprite->flags & SDL_SRCCOLORKEY, 0u);
-            Rgb fill = id == SpriteFadeTile ? Rgb{0, 0, 0} : id == SpriteBackground ? BackgroundColour : SpriteColour(id);
+            Rgb fill = id == SpriteFadeTile     ? Rgb{0, 0, 0}
+                       : id == SpriteBackground ? BackgroundColour
+                                                : SpriteColour(id);
             EXPECT_EQ(ScreenPixel(0, 0), fill);
         }
     }

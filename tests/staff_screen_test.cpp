@@ -142,7 +142,8 @@ TEST_F(StaffScreen, PlacingShiftsTheLowerEntriesAndClearsTheNewName) {
                 EXPECT_EQ(engine->HighScoreLines[TableMode][p], NewLines);
             } else {
                 EXPECT_EQ(std::memcmp(engine->HighScoreNames[TableMode][p], before.HighScoreNames[TableMode][from],
-                                      HighScoreNameSize), 0)
+                                      HighScoreNameSize),
+                          0)
                     << engine->HighScoreNames[TableMode][p] << " should be " << OldNames[from];
                 EXPECT_EQ(engine->HighScoreScores[TableMode][p], OldScores[from]);
                 EXPECT_EQ(engine->HighScoreLevels[TableMode][p], before.HighScoreLevels[TableMode][from]);
@@ -152,8 +153,12 @@ TEST_F(StaffScreen, PlacingShiftsTheLowerEntriesAndClearsTheNewName) {
         // The other modes' tables are not touched.
         for (int mode = 0; mode < GameModeCount; ++mode) {
             if (mode == TableMode) continue;
-            EXPECT_EQ(std::memcmp(engine->HighScoreNames[mode], before.HighScoreNames[mode], sizeof before.HighScoreNames[mode]), 0);
-            EXPECT_EQ(std::memcmp(engine->HighScoreScores[mode], before.HighScoreScores[mode], sizeof before.HighScoreScores[mode]), 0);
+            EXPECT_EQ(std::memcmp(engine->HighScoreNames[mode], before.HighScoreNames[mode],
+                                  sizeof before.HighScoreNames[mode]),
+                      0);
+            EXPECT_EQ(std::memcmp(engine->HighScoreScores[mode], before.HighScoreScores[mode],
+                                  sizeof before.HighScoreScores[mode]),
+                      0);
         }
     }
 }

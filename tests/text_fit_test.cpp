@@ -49,9 +49,12 @@ struct FitText {
     int Y;
 };
 
-#define LEFT(text, font, x, y) {text, font, x, JustifyLeft, y}
-#define RIGHT(text, font, margin, y) {text, font, margin, JustifyRight, y}
-#define CENTRE(text, font, y) {text, font, 0, JustifyCenter, y}
+#define LEFT(text, font, x, y) \
+    { text, font, x, JustifyLeft, y }
+#define RIGHT(text, font, margin, y) \
+    { text, font, margin, JustifyRight, y }
+#define CENTRE(text, font, y) \
+    { text, font, 0, JustifyCenter, y }
 
 // The texts drawn from no table of their own: the widest values a field can show, the marks
 // and the frames of the menu screens. The screens' own tables (intro, title,
@@ -87,8 +90,10 @@ struct HelpLine {
     Uint8 Justify;
 };
 
-#define HEADING(text) {text, GameFont, JustifyLeft}
-#define BODY(text) {text, GameFont, JustifyLeft}
+#define HEADING(text) \
+    { text, GameFont, JustifyLeft }
+#define BODY(text) \
+    { text, GameFont, JustifyLeft }
 
 // clang-format off
 static const HelpLine kHowToPlay[] = {
@@ -249,7 +254,9 @@ static const FitPair kKnownLimits[] = {
 static FitText FromTable(const ScreenText& t) { return FitText{t.Text, t.Font, t.X, t.Justify, t.Y}; }
 
 // A panel text at the widest the row can show.
-static FitText PanelFitText(const PanelText& t) { return FitText{t.Widest, t.Look.Font, t.Look.X, t.Look.Justify, t.Look.Y}; }
+static FitText PanelFitText(const PanelText& t) {
+    return FitText{t.Widest, t.Look.Font, t.Look.X, t.Look.Justify, t.Look.Y};
+}
 
 // Every value text an options row can show: its words, or its largest number.
 static std::vector<const char*> OptionsValueTexts(const OptionsRow& row) {
@@ -337,7 +344,10 @@ std::string Describe(const FitText& t) {
     char line[256];
     std::snprintf(line, sizeof line, "\"%s\" (%s, %s %d, y %d)", t.Text,
                   t.Font == ScreenFont ? "ScreenFont" : "GameFont",
-                  kJustify[t.Justify == JustifyLeft ? 0 : t.Justify == JustifyRight ? 1 : 2], t.X, t.Y);
+                  kJustify[t.Justify == JustifyLeft    ? 0
+                           : t.Justify == JustifyRight ? 1
+                                                       : 2],
+                  t.X, t.Y);
     return line;
 }
 
@@ -366,12 +376,9 @@ protected:
         int w = 0, h = 0;
         EXPECT_EQ(TTF_SizeText(Fonts[t.Font], t.Text, &w, &h), 0) << Describe(t);
         int left;
-        if (t.Justify == JustifyCenter)
-            left = (WindowWidth - w) / 2;
-        else if (t.Justify == JustifyRight)
-            left = WindowWidth - w - t.X;
-        else
-            left = t.X;
+        if (t.Justify == JustifyCenter) left = (WindowWidth - w) / 2;
+        else if (t.Justify == JustifyRight) left = WindowWidth - w - t.X;
+        else left = t.X;
         return Box{left, left + w, t.Y, t.Y + h};
     }
 
@@ -411,8 +418,8 @@ TEST_F(TextFit, EveryTextStaysInsideTheWindow) {
         }
     }
     for (int slot = 0; slot < FontCount; ++slot)
-        std::printf("widest %s text: %d px, \"%s\"\n", slot == ScreenFont ? "ScreenFont" : "GameFont",
-                    widest[slot], widestText[slot]);
+        std::printf("widest %s text: %d px, \"%s\"\n", slot == ScreenFont ? "ScreenFont" : "GameFont", widest[slot],
+                    widestText[slot]);
 }
 
 TEST_F(TextFit, TextsSharingARowDoNotTouch) {
@@ -433,15 +440,20 @@ TEST_F(TextFit, TextsSharingARowDoNotTouch) {
 // "NEXT", drawn last of all, must end above the inside of the next-piece frame, whose blocks
 // are drawn after the layer.
 TEST_F(TextFit, PanelTextsThatChangeNeverReachTheFixedOnesDrawnAfterThem) {
-    auto withOutline = [](Box b) { return Box{b.Left - Outline, b.Right + Outline, b.Top - Outline, b.Bottom + Outline}; };
-    auto overlap = [](Box a, Box b) { return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom; };
+    auto withOutline = [](Box b) {
+        return Box{b.Left - Outline, b.Right + Outline, b.Top - Outline, b.Bottom + Outline};
+    };
+    auto overlap = [](Box a, Box b) {
+        return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+    };
     for (int changing = 0; changing < PanelTextCount; ++changing) {
         if (PanelTextFixed(PanelTexts[changing])) continue;
         const Box c = withOutline(Place(PanelFitText(PanelTexts[changing])));
         for (int fixed = changing + 1; fixed < PanelTextCount; ++fixed) {
             if (!PanelTextFixed(PanelTexts[fixed])) continue;
             EXPECT_FALSE(overlap(c, withOutline(Place(PanelFitText(PanelTexts[fixed])))))
-                << Describe(PanelFitText(PanelTexts[changing])) << " reaches " << Describe(PanelFitText(PanelTexts[fixed]));
+                << Describe(PanelFitText(PanelTexts[changing])) << " reaches "
+                << Describe(PanelFitText(PanelTexts[fixed]));
         }
     }
     const Box next = withOutline(Place(PanelFitText(PanelTexts[PanelNextLabel])));
@@ -453,8 +465,8 @@ TEST_F(TextFit, PanelTextsThatChangeNeverReachTheFixedOnesDrawnAfterThem) {
 // number's widest text, its outline, or the room of a digit more to its right, where it would
 // read as part of the number. The sky and the silhouettes there stay dark.
 TEST_F(TextFit, TheBackgroundIsCalmWhereThePanelsNumbersStand) {
-    const int Beside = 24;       // about one digit of the game font
-    const double Bright = 100;   // luma above this stands out of the night sky
+    const int Beside = 24;      // about one digit of the game font
+    const double Bright = 100;  // luma above this stands out of the night sky
     SDL_Surface* background = IMG_Load("data/visuals/Kremlin_Background.gif");
     ASSERT_NE(background, nullptr) << IMG_GetError();
     ASSERT_EQ(background->w, WindowWidth);
@@ -466,11 +478,13 @@ TEST_F(TextFit, TheBackgroundIsCalmWhereThePanelsNumbersStand) {
         double brightest = 0;
         int atX = 0, atY = 0;
         for (int y = std::max(0, b.Top - Outline); y < std::min(int(WindowHeight), b.Bottom + Outline); ++y)
-            for (int x = std::max(0, b.Left - Outline); x < std::min(int(WindowWidth), b.Right + Outline + Beside); ++x) {
+            for (int x = std::max(0, b.Left - Outline); x < std::min(int(WindowWidth), b.Right + Outline + Beside);
+                 ++x) {
                 Uint8 r, g, bl;
                 const Uint8* row = static_cast<const Uint8*>(background->pixels) + y * background->pitch;
-                SDL_GetRGB(background->format->BytesPerPixel == 1 ? row[x] : *reinterpret_cast<const Uint32*>(row + 4 * x),
-                           background->format, &r, &g, &bl);
+                SDL_GetRGB(
+                    background->format->BytesPerPixel == 1 ? row[x] : *reinterpret_cast<const Uint32*>(row + 4 * x),
+                    background->format, &r, &g, &bl);
                 const double luma = 0.299 * r + 0.587 * g + 0.114 * bl;
                 if (luma > brightest) {
                     brightest = luma;
@@ -601,7 +615,8 @@ TEST_F(TextFit, OptionsLabelsAndValuesDoNotTouch) {
 TEST_F(TextFit, ScoreScreenTablesFitTheWindow) {
     std::vector<FitText> texts;
     for (int i = 0; i < StaffLineCount; ++i)
-        if (const ScreenText& line = StaffLines[i]; line.Text[0]) texts.push_back(FitText{line.Text, line.Font, line.X, line.Justify, Scrolls});
+        if (const ScreenText& line = StaffLines[i]; line.Text[0])
+            texts.push_back(FitText{line.Text, line.Font, line.X, line.Justify, Scrolls});
     for (const char* closing : {WinnerClosingLine, CheatClosingLine})
         texts.push_back(FitText{closing, GameFont, 0, JustifyCenter, Scrolls});
     for (int i = 0; i < NameEntryTextCount; ++i) texts.push_back(FromTable(NameEntryTexts[i]));

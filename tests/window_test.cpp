@@ -53,8 +53,9 @@ void DrawPattern(SDL_Surface* s) {
     for (int y = 0; y < 640; y += 4)
         for (int x = 0; x < 640; x += 4) {
             SDL_Rect r = {static_cast<Sint16>(x), static_cast<Sint16>(y), 4, 4};
-            SDL_FillRect(s, &r, SDL_MapRGB(s->format, static_cast<Uint8>(x / 3), static_cast<Uint8>(y / 3),
-                                           static_cast<Uint8>((x + y) & 255)));
+            SDL_FillRect(s, &r,
+                         SDL_MapRGB(s->format, static_cast<Uint8>(x / 3), static_cast<Uint8>(y / 3),
+                                    static_cast<Uint8>((x + y) & 255)));
         }
 }
 
@@ -93,7 +94,8 @@ TEST_F(Window, ANewSizeScalesThePictureAndKeepsIt) {
     // Twice the size, crisp, in the middle; black at the sides.
     int wrong = 0;
     for (int y = 0; y < 1280; y += 3)
-        for (int x = 0; x < 1280; x += 3) wrong += Pixel(V().WindowSurface, 10 + x, y) != Pixel(V().ScreenSurface, x / 2, y / 2);
+        for (int x = 0; x < 1280; x += 3)
+            wrong += Pixel(V().WindowSurface, 10 + x, y) != Pixel(V().ScreenSurface, x / 2, y / 2);
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(PixelAt(V().WindowSurface, 5, 600), (Rgb{0, 0, 0}));
     EXPECT_EQ(PixelAt(V().WindowSurface, 1295, 600), (Rgb{0, 0, 0}));
@@ -133,7 +135,8 @@ TEST_F(Window, TheMouseMapsToThePictureAndIsNowhereOnTheBars) {
         Poll();
         EXPECT_EQ(control->MouseX, c.X) << c.WindowX << "," << c.WindowY;
         EXPECT_EQ(control->MouseY, c.Y) << c.WindowX << "," << c.WindowY;
-        EXPECT_EQ(control->Button1[SlotMouse], c.X >= 0 ? 1 : 0) << "a press there is " << (c.X >= 0 ? "" : "no ") << "click";
+        EXPECT_EQ(control->Button1[SlotMouse], c.X >= 0 ? 1 : 0)
+            << "a press there is " << (c.X >= 0 ? "" : "no ") << "click";
         SetMouse(c.WindowX, c.WindowY, 0);
         Poll();
     }

@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream reread(second.str());
     ReadHighScores(reread);
     WriteHighScores(third);
-    fuzzcheck::Require(second.str() == third.str(), "the file changed on a second save, bytes", static_cast<long>(third.str().size()));
+    fuzzcheck::Require(second.str() == third.str(), "the file changed on a second save, bytes",
+                       static_cast<long>(third.str().size()));
     return 0;
 }

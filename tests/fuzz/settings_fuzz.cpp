@@ -22,12 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Sint32 music = audio->MusicVolume, sound = audio->SoundVolume;
     std::istringstream again(written.str());
     ReadSettings(again);
-    fuzzcheck::Require(engine->GameMode == before.GameMode && engine->GarbageLevel == before.GarbageLevel &&
-                           engine->StartingLevel == before.StartingLevel &&
-                           engine->DisplayNextPiece == before.DisplayNextPiece &&
-                           engine->DisplayDropShadow == before.DisplayDropShadow &&
-                           engine->BackgroundOff == before.BackgroundOff && engine->PressingUp == before.PressingUp &&
-                           audio->MusicVolume == music && audio->SoundVolume == sound,
-                       "settings changed by a write and read back", 0);
+    fuzzcheck::Require(
+        engine->GameMode == before.GameMode && engine->GarbageLevel == before.GarbageLevel &&
+            engine->StartingLevel == before.StartingLevel && engine->DisplayNextPiece == before.DisplayNextPiece &&
+            engine->DisplayDropShadow == before.DisplayDropShadow && engine->BackgroundOff == before.BackgroundOff &&
+            engine->PressingUp == before.PressingUp && audio->MusicVolume == music && audio->SoundVolume == sound,
+        "settings changed by a write and read back", 0);
     return 0;
 }

@@ -143,8 +143,7 @@ protected:
 
     // Fills columns 2..11 of `row` with `value`, leaving the columns in `holes` empty.
     static void FillRow(int row, Uint8 value, std::initializer_list<int> holes = {}) {
-        for (int column = WellLeftColumn; column <= WellRightColumn; ++column)
-            engine->Playfield[column][row] = value;
+        for (int column = WellLeftColumn; column <= WellRightColumn; ++column) engine->Playfield[column][row] = value;
         for (int column : holes) engine->Playfield[column][row] = CellEmpty;
     }
 

@@ -109,8 +109,7 @@ void PushExpose() {
 void ClearEvents() {
     SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) {
-    }
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) {}
     if (game) std::memset(&game->Event, 0, sizeof game->Event);  // SDL_NOEVENT
 }
 

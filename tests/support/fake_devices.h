@@ -20,7 +20,7 @@ void ReleaseAllKeys();
 // event carries the Shift keys pressed (PressKey) when it is pushed, as SDL's do.
 void PushKeyDown(SDLKey sym);
 void PushKeyUp(SDLKey sym);
-void PushQuit();                 // the window's close button
+void PushQuit();                     // the window's close button
 void PushMouseMotion(int x, int y);  // an event that is neither key nor quit
 // A mouse button going down or up at (x, y) in the window (SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT).
 // The mouse state (SetMouse) is not touched.
@@ -43,10 +43,10 @@ void SetJoystickCount(int count);
 void SetJoystickOpenFails(int index, bool fails);  // SDL_JoystickOpen(index) then gives null
 void SetJoystickAxis(int index, int axis, Sint16 value);
 void SetJoystickButton(int index, int button, bool down);
-bool JoystickIsOpen(int index);   // opened and not closed again
-int JoystickOpenCount();          // SDL_JoystickOpen calls that gave a handle
+bool JoystickIsOpen(int index);  // opened and not closed again
+int JoystickOpenCount();         // SDL_JoystickOpen calls that gave a handle
 int JoystickCloseCount();
-int JoystickUpdateCount();        // SDL_JoystickUpdate calls
+int JoystickUpdateCount();  // SDL_JoystickUpdate calls
 
 // Mouse at (0, 0) with no button, no joysticks and no call counts. The keyboard is not touched.
 void ResetFakeDevices();

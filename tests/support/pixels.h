@@ -28,10 +28,10 @@ inline Uint32 PixelValue(SDL_Surface* s, int x, int y) {
     const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
     Uint32 value = 0;
     switch (s->format->BytesPerPixel) {
-        case 1: value = *p; break;
-        case 2: value = *reinterpret_cast<const Uint16*>(p); break;
-        case 3: value = p[0] | p[1] << 8 | p[2] << 16; break;
-        default: value = *reinterpret_cast<const Uint32*>(p); break;
+    case 1: value = *p; break;
+    case 2: value = *reinterpret_cast<const Uint16*>(p); break;
+    case 3: value = p[0] | p[1] << 8 | p[2] << 16; break;
+    default: value = *reinterpret_cast<const Uint32*>(p); break;
     }
     SDL_UnlockSurface(s);
     return value;

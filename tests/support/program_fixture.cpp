@@ -39,9 +39,7 @@ bool FileExists(const std::string& path) {
 
 static int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return remove(path); }
 
-void RemoveTree(const std::string& path) {
-    nftw(path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-}
+void RemoveTree(const std::string& path) { nftw(path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS); }
 
 }  // namespace testsupport
 
@@ -53,10 +51,8 @@ static void RememberAndSet(const char* name, const std::string& value, bool& had
 }
 
 static void Restore(const char* name, bool had, const std::string& saved) {
-    if (had)
-        setenv(name, saved.c_str(), 1);
-    else
-        unsetenv(name);
+    if (had) setenv(name, saved.c_str(), 1);
+    else unsetenv(name);
 }
 
 void FreshUserFixture::SetUp() {
@@ -90,12 +86,9 @@ void FreshUserFixture::StartProgram() {
 void FreshUserFixture::TearDown() {
     // ShutDown and ReleaseEverything leave the global pointers null, so game tells whether
     // anything is left to end.
-    if (game && Started)
-        ShutDown();
-    else if (game || visuals)
-        ReleaseEverything();
-    else
-        SDL_Quit();  // a start-up that failed in SDL_Init
+    if (game && Started) ShutDown();
+    else if (game || visuals) ReleaseEverything();
+    else SDL_Quit();  // a start-up that failed in SDL_Init
     testsupport::ResetScreenRecorder();
     SharedScoreFolder = savedSharedFolder_;
     Restore("XDG_CONFIG_HOME", hadConfigHome_, savedConfigHome_);

@@ -40,11 +40,11 @@ protected:
     // Frames until CurrentScreen is screen; the number of frames run, or -1 after maxFrames.
     int RunFramesUntilScreen(Uint8 screen, int maxFrames);
 
-    std::string TempFolder;      // the fresh folder, without a trailing '/'
-    std::string ConfigHome;      // $XDG_CONFIG_HOME
-    std::string DataHome;        // $XDG_DATA_HOME
-    std::string SettingsPath;    // where the game keeps BK100_01.cfg
-    std::string HighScorePath;   // where the game keeps BK100_02.cfg (not the shared folder)
+    std::string TempFolder;     // the fresh folder, without a trailing '/'
+    std::string ConfigHome;     // $XDG_CONFIG_HOME
+    std::string DataHome;       // $XDG_DATA_HOME
+    std::string SettingsPath;   // where the game keeps BK100_01.cfg
+    std::string HighScorePath;  // where the game keeps BK100_02.cfg (not the shared folder)
     bool Started = false;
 
 private:

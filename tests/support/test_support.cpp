@@ -95,17 +95,12 @@ static bool FromTheTestDisplay(const SDL_Event& e) {
     switch (e.type) {
     case SDL_ACTIVEEVENT:
     case SDL_VIDEOEXPOSE:
-    case SDL_VIDEORESIZE:
-        return e.user.data2 != &testsupport::PushedWindowEventMark;
-    case SDL_SYSWMEVENT:
-        return true;
-    case SDL_MOUSEMOTION:
-        return e.motion.which != testsupport::PushedEventMark;
+    case SDL_VIDEORESIZE: return e.user.data2 != &testsupport::PushedWindowEventMark;
+    case SDL_SYSWMEVENT: return true;
+    case SDL_MOUSEMOTION: return e.motion.which != testsupport::PushedEventMark;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        return e.button.which != testsupport::PushedEventMark;
-    default:
-        return false;
+    case SDL_MOUSEBUTTONUP: return e.button.which != testsupport::PushedEventMark;
+    default: return false;
     }
 }
 

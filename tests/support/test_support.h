@@ -27,7 +27,10 @@ void SetFlipObserver(FlipObserver observer);
 
 // Sound ids passed to Mix_PlayChannelTimed (mapped through audio->Sounds; -1 when the chunk is
 // not one of the game's), and music ids passed to Mix_PlayMusic (through audio->Music) with loops.
-struct MusicPlay { int Id; int Loops; };
+struct MusicPlay {
+    int Id;
+    int Loops;
+};
 const std::vector<int>& SoundsPlayed();
 const std::vector<MusicPlay>& MusicPlayed();
 

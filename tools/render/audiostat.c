@@ -62,8 +62,7 @@ static int Load(const char* path, Wave* w) {
             fseek(f, (long)(size - 16 + (size & 1)), SEEK_CUR);
         } else if (memcmp(c, "data", 4) == 0) {
             if (channels != 1 || bits != 16) {
-                fprintf(stderr, "%s: %d channels of %d bits, want mono 16-bit\n", path, channels,
-                        bits);
+                fprintf(stderr, "%s: %d channels of %d bits, want mono 16-bit\n", path, channels, bits);
                 break;
             }
             w->n = (long)(size / 2);
@@ -154,9 +153,7 @@ static double* Weighted(const Wave* w, long from, long to) {
     return y;
 }
 
-static double Lufs(double mean_square) {
-    return mean_square > 0 ? -0.691 + 10.0 * log10(mean_square) : -200.0;
-}
+static double Lufs(double mean_square) { return mean_square > 0 ? -0.691 + 10.0 * log10(mean_square) : -200.0; }
 
 /* Gated integrated loudness of the squares y[0..n). */
 static double Integrated(const double* y, long n, double rate) {
@@ -209,8 +206,8 @@ static double Db(double v) { return v > 0 ? 20.0 * log10(v) : -200.0; }
 static int Stats(const Wave* w) {
     double* y = Weighted(w, 0, w->n);
     double peak = PeakOf(w, NULL);
-    printf("length_s %.3f peak_dbfs %.2f peak_raw %d lufs %.2f\n", (double)w->n / w->rate,
-           Db(peak), (int)lround(peak * 32768.0), Integrated(y, w->n, w->rate));
+    printf("length_s %.3f peak_dbfs %.2f peak_raw %d lufs %.2f\n", (double)w->n / w->rate, Db(peak),
+           (int)lround(peak * 32768.0), Integrated(y, w->n, w->rate));
     free(y);
     return 0;
 }
@@ -245,8 +242,7 @@ static int CompareDoubles(const void* a, const void* b) {
 static int Seam(const Wave* w, long pass) {
     long s3 = (long)(3.0 * w->rate), margin = (long)(1.0 * w->rate);
     if (pass < 2 * s3 || pass + s3 > w->n) {
-        fprintf(stderr, "seam at %ld needs 6 s before it and 3 s after it (file has %ld)\n", pass,
-                w->n);
+        fprintf(stderr, "seam at %ld needs 6 s before it and 3 s after it (file has %ld)\n", pass, w->n);
         return 1;
     }
     double* y = Weighted(w, 0, w->n);
@@ -262,16 +258,16 @@ static int Seam(const Wave* w, long pass) {
     double quiet = lv[count / 10];
     free(lv);
     double seam_min = 1e9;
-    for (long at = pass - (long)(0.25 * w->rate); at + win <= pass + (long)(0.25 * w->rate);
-         at += win / 5) {
+    for (long at = pass - (long)(0.25 * w->rate); at + win <= pass + (long)(0.25 * w->rate); at += win / 5) {
         double v = RmsDb(w, at, at + win);
         if (v < seam_min) seam_min = v;
     }
-    int ok = fabs(before - body) <= 3.0 && fabs(after - body) <= 3.0 && seam_step <= body_step &&
-             seam_min >= quiet - 3.0;
-    printf("%s body_lufs %.2f before %.2f after %.2f step %.4f body_step %.4f "
-           "min50ms_db %.1f quiet10_db %.1f\n",
-           ok ? "ok" : "FAIL", body, before, after, seam_step, body_step, seam_min, quiet);
+    int ok =
+        fabs(before - body) <= 3.0 && fabs(after - body) <= 3.0 && seam_step <= body_step && seam_min >= quiet - 3.0;
+    printf(
+        "%s body_lufs %.2f before %.2f after %.2f step %.4f body_step %.4f "
+        "min50ms_db %.1f quiet10_db %.1f\n",
+        ok ? "ok" : "FAIL", body, before, after, seam_step, body_step, seam_min, quiet);
     free(y);
     return ok ? 0 : 1;
 }

@@ -95,10 +95,8 @@ static int Open(const char* raw_path) {
     }
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&freq, &format, &channels) || freq != kRate || format != AUDIO_S16LSB ||
-        channels != 1) {
-        fprintf(stderr, "the mixer opened %d Hz, format %#x, %d channels\n", freq, format,
-                channels);
+    if (!Mix_QuerySpec(&freq, &format, &channels) || freq != kRate || format != AUDIO_S16LSB || channels != 1) {
+        fprintf(stderr, "the mixer opened %d Hz, format %#x, %d channels\n", freq, format, channels);
         Mix_CloseAudio();
         SDL_Quit();
         return -1;
@@ -163,8 +161,7 @@ static long FindPlay(const char* raw_path, long length, long* written_out) {
     while (first < length && g_capture[first] == 0) ++first;
     long found = -1;
     for (long chunk = 0; found < 0 && chunk + first + (length - first) <= got; ++chunk) {
-        if (first == length ||
-            memcmp(data + chunk + first, g_capture + first, (size_t)(length - first) * 2) == 0)
+        if (first == length || memcmp(data + chunk + first, g_capture + first, (size_t)(length - first) * 2) == 0)
             found = chunk;
     }
     free(data);
@@ -310,8 +307,10 @@ int main(int argc, char** argv) {
             fprintf(stderr, "the driver's file does not hold what the mixer produced\n");
             status = 1;
         } else {
-            fprintf(stderr, "note: the driver converted the mix (%ld samples written for %ld "
-                            "mixed); the WAV holds the mixer's output\n", written, g_mixed);
+            fprintf(stderr,
+                    "note: the driver converted the mix (%ld samples written for %ld "
+                    "mixed); the WAV holds the mixer's output\n",
+                    written, g_mixed);
         }
     }
     if (status == 0 && WriteWav(wav, length) != 0) status = 1;
