@@ -15,6 +15,8 @@
 #include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "platform/platform.h"
+#include "presentation/present.h"
+#include "presentation/visuals.h"
 #include "tests/support/quiet_input.h"
 
 static std::string TempFolder;
@@ -76,4 +78,16 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     StopBenchProgram();
     return 0;
+}
+
+void RunFadeFrames(benchmark::State& state) {
+    SDL_Surface* snapshot = SDL_ConvertSurface(visuals->ScreenSurface, visuals->ScreenSurface->format, 0);
+    Uint8 alpha = 0;
+    for (auto _ : state) {
+        SDL_BlitSurface(snapshot, nullptr, visuals->ScreenSurface, nullptr);
+        visuals->DrawFadeTiles(alpha);
+        Present();
+        alpha = static_cast<Uint8>(alpha + 50);
+    }
+    SDL_FreeSurface(snapshot);
 }

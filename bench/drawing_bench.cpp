@@ -91,15 +91,7 @@ BENCHMARK(BM_IdlePlayingFrame)->Unit(benchmark::kMicrosecond)->Repetitions(Repet
 static void BM_FadeFrame(benchmark::State& state) {
     SetUpMidGame();
     engine->DrawPlayfield(true);
-    SDL_Surface* snapshot = SDL_ConvertSurface(visuals->ScreenSurface, visuals->ScreenSurface->format, 0);
-    Uint8 alpha = 0;
-    for (auto _ : state) {
-        SDL_BlitSurface(snapshot, nullptr, visuals->ScreenSurface, nullptr);
-        visuals->DrawFadeTiles(alpha);
-        Present();
-        alpha = static_cast<Uint8>(alpha + 50);
-    }
-    SDL_FreeSurface(snapshot);
+    RunFadeFrames(state);
 }
 BENCHMARK(BM_FadeFrame)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->DisplayAggregatesOnly();
 

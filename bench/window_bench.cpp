@@ -60,15 +60,7 @@ BENCHMARK(BM_Present1600Smooth)->Unit(benchmark::kMillisecond)->Repetitions(Wind
 // One fade frame as both fades draw it, shown at twice the size.
 static void BM_FadeFrame2x(benchmark::State& state) {
     if (!WindowOf(state, 1280)) return;
-    SDL_Surface* snapshot = SDL_ConvertSurface(visuals->ScreenSurface, visuals->ScreenSurface->format, 0);
-    Uint8 alpha = 0;
-    for (auto _ : state) {
-        SDL_BlitSurface(snapshot, nullptr, visuals->ScreenSurface, nullptr);
-        visuals->DrawFadeTiles(alpha);
-        Present();
-        alpha = static_cast<Uint8>(alpha + 50);
-    }
-    SDL_FreeSurface(snapshot);
+    RunFadeFrames(state);
 }
 BENCHMARK(BM_FadeFrame2x)->Unit(benchmark::kMillisecond)->Repetitions(WindowRepetitions)->DisplayAggregatesOnly();
 
