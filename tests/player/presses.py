@@ -117,8 +117,18 @@ def held(s):
     """A direction held 0.5 s: the auto-repeat moves on held frames 1, 4 and 8 (the 13th is
     past 0.5 s), so three columns, as it always did. Returns the columns moved."""
     piece = falling_piece(s)
+    # A wide piece near the middle (a flat bar has three columns on each side) has room for
+    # three moves on neither side: tap it aside first, one column at a time, until one side
+    # has room. A well ten columns wide always has it after at most one tap.
+    for _ in range(3):
+        if max(room(piece, "Left"), room(piece, "Right")) >= 4:
+            break
+        aside = "Left" if room(piece, "Left") > 0 else "Right"
+        X.xdo_chain(s, X.tap_commands(aside, 1, TAP_HOLD, TAP_PERIOD))
+        time.sleep(0.2)
+        piece = falling_piece(s)
     key = "Right" if room(piece, "Right") >= 4 else "Left"
-    check(room(piece, key) >= 4, "no room to hold a direction")
+    check(room(piece, key) >= 4, f"no room to hold a direction ({sorted(piece)})")
     X.xdo_chain(s, [["keydown", key], ["sleep", f"{HOLD:.3f}"], ["keyup", key]])
     time.sleep(0.2)
     return abs(left_column(falling_piece(s)) - left_column(piece))
