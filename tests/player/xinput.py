@@ -110,6 +110,13 @@ def flood_gap(session, rate):
         reached = MotionFlood(session, gap, rate // 2).run()
         if reached >= rate:
             return gap, reached
+    # Without a pause the flood is as fast as xdotool goes; on a busy machine a burst of other
+    # work can slow one try, so the fastest of a few tries a moment apart is the machine's rate.
+    for _ in range(3):
+        time.sleep(1.0)
+        reached = max(reached, MotionFlood(session, 0.0, rate // 2).run())
+        if reached >= rate:
+            break
     return 0.0, reached
 
 
