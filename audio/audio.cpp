@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "audio/headroom.h"
+
 // The volume is applied again on every play, so a change from the options screen or the
 // settings file always holds for the next track.
 void Audio::PlayMusic(Uint8 id, int loops) {
@@ -13,10 +15,49 @@ void Audio::PlayMusic(Uint8 id, int loops) {
     if (Mix_PlayMusic(Music[id], loops) == -1) printf("Mix_PlayMusic: %s\n", SDL_GetError());
 }
 
+// The mixer adds each channel to the music and clips at every add, so nothing after the mix
+// could undo a clipped sum: the sounds are kept below full scale before they are added.
 void Audio::PlaySound(Uint8 id) {
-    ApplySoundVolume();
-    // Channel -1: the first free one of the 16. When all are busy the sound is simply not heard.
-    if (Mix_PlayChannelTimed(-1, Sounds[id], 0, -1) == -1) printf("Mix_PlayChannel: %s\n", SDL_GetError());
+    for (Mix_Chunk* sound : Sounds)
+        if (sound) Mix_VolumeChunk(sound, SoundVolume);
+    // Held through the play, so the mixer never adds the new sound before the others are lowered.
+    SDL_LockAudio();
+    // The first free channel, as the mixer would take it. When all are busy there is none: the
+    // play then reports it and the sound is simply not heard.
+    const int channelCount = Mix_AllocateChannels(-1);
+    int channel = -1;
+    for (int c = channelCount - 1; c >= 0; --c)
+        if (!Mix_Playing(c)) {
+            // An idle channel takes the sound volume again, so a change holds for the next sound.
+            Mix_Volume(c, SoundVolume);
+            channel = c;
+        }
+    if (channel >= 0) {
+        SoundingChannel sounding[MixingChannels + 1];
+        int playing[MixingChannels];
+        int count = 0;
+        for (int other = 0; other < channelCount && count < MixingChannels; ++other) {
+            if (other == channel || !Mix_Playing(other)) continue;
+            sounding[count] = {PeakOf(Mix_GetChunk(other)), Mix_VolumeChunk(Mix_GetChunk(other), -1),
+                               Mix_Volume(other, -1)};
+            playing[count++] = other;
+        }
+        sounding[count] = {PeakOf(Sounds[id]), SoundVolume, SoundVolume};
+        ShareHeadroom(sounding, count + 1, SoundHeadroom(MusicVolume));
+        for (int i = 0; i < count; ++i) Mix_Volume(playing[i], sounding[i].Volume);
+        Mix_Volume(channel, sounding[count].Volume);
+    }
+    const int played = Mix_PlayChannelTimed(channel, Sounds[id], 0, -1);
+    SDL_UnlockAudio();
+    if (played == -1) printf("Mix_PlayChannel: %s\n", SDL_GetError());
+}
+
+// A sound that is not one of ours is taken to reach full scale.
+Sint32 Audio::PeakOf(const Mix_Chunk* sound) const {
+    if (!sound) return 0;
+    for (int id = 0; id < SoundCount; ++id)
+        if (Sounds[id] == sound) return SoundPeaks[id];
+    return FullScale;
 }
 
 void Audio::ApplyMusicVolume() { Mix_VolumeMusic(MusicVolume); }

@@ -49,12 +49,16 @@ public:
     Audio();
     virtual ~Audio();  // releases nothing: FreeMusic and FreeSounds do
 
-    void LoadMusic();   // start-up, after the mixer is opened (or failed to open)
-    void LoadSounds();  // start-up, after the 16 channels are allocated
-    void FreeMusic();   // shut-down
-    void FreeSounds();  // shut-down
+    void LoadMusic();          // start-up, after the mixer is opened (or failed to open)
+    void LoadSounds();         // start-up, after the 16 channels are allocated
+    void MeasureSoundPeaks();  // by LoadSounds, once the sounds are in
+    void FreeMusic();          // shut-down
+    void FreeSounds();         // shut-down
     void PlayMusic(Uint8 id, int loops);
+    // On the first free channel; lowers the sounds already playing, and this one, only as much as
+    // they need to stay below full scale together over the music.
     void PlaySound(Uint8 id);
+    Sint32 PeakOf(const Mix_Chunk* sound) const;  // from SoundPeaks; FullScale for a sound not ours
     // Applied at once by the options screen.
     void ApplyMusicVolume();
     void ApplySoundVolume();
@@ -64,6 +68,7 @@ public:
     Uint8 InGameTrack;  // 0..9, played as music id InGameTrack + 2
     Mix_Chunk* Sounds[SoundCount];
     Sint32 SoundVolume;
+    Uint16 SoundPeaks[SoundCount];  // the largest sample of each sound, as the mixer holds it
 };
 
 extern Audio* audio;

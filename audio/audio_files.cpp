@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "audio/audio.h"
+#include "audio/headroom.h"
 
 namespace {
 
@@ -64,6 +65,32 @@ void Audio::LoadSounds() {
     for (int id = 0; id < SoundCount; ++id) {
         Sounds[id] = Mix_LoadWAV_RW(SDL_RWFromFile(SoundFiles[id], "rb"), 1);
         if (!Sounds[id]) fprintf(stderr, "Couldn't load %s: %s\n", "Sound", SDL_GetError());
+    }
+    MeasureSoundPeaks();
+}
+
+// The mixer holds a sound in its own format; one it cannot read as 16-bit samples counts as
+// reaching full scale.
+void Audio::MeasureSoundPeaks() {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    const bool open = Mix_QuerySpec(&rate, &format, &channels) != 0;
+    for (int id = 0; id < SoundCount; ++id) {
+        SoundPeaks[id] = 0;
+        const Mix_Chunk* sound = Sounds[id];
+        if (!sound) continue;
+        if (!open || (format != AUDIO_S16LSB && format != AUDIO_S16MSB)) {
+            SoundPeaks[id] = FullScale;
+            continue;
+        }
+        const int low = format == AUDIO_S16LSB ? 0 : 1;
+        int peak = 0;
+        for (Uint32 at = 0; at + 1 < sound->alen; at += 2) {
+            const int sample = static_cast<Sint16>(sound->abuf[at + low] | sound->abuf[at + 1 - low] << 8);
+            if (sample > peak) peak = sample;
+            if (-sample > peak) peak = -sample;
+        }
+        SoundPeaks[id] = static_cast<Uint16>(peak);
     }
 }
 

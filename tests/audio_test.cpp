@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "audio/headroom.h"
 #include "tests/media_fixture.h"
 
 namespace mediatest {
@@ -172,6 +173,85 @@ TEST_F(AudioPlay, EveryPlayAppliesTheVolumesAgain) {
     audio->MusicVolume = 0;
     audio->ApplyMusicVolume();
     EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+}
+
+TEST_F(AudioPlay, EachSoundAloneKeepsItsWholeVolumeOverTheLoudestMusic) {
+    AudioFolder folder;
+    audio->LoadSounds();
+    audio->MusicVolume = 128;
+    audio->SoundVolume = 128;
+    for (int id = 0; id < SoundCount; ++id) {
+        SCOPED_TRACE(SoundNames[id]);
+        EXPECT_GT(audio->SoundPeaks[id], 1000);
+        EXPECT_LE(audio->SoundPeaks[id] + MusicPeakAtFullVolume, FullScale);
+        Mix_HaltChannel(-1);
+        audio->PlaySound(static_cast<Uint8>(id));
+        EXPECT_EQ(Mix_Volume(0, -1), 128);
+    }
+}
+
+TEST_F(AudioPlay, SoundsPlayingTogetherShareWhatTheMusicLeaves) {
+    // Ten seconds each, so every sound still plays when the next starts; one sample is the peak.
+    static std::vector<Sint16> line(22050 * 10, 0), chord(22050 * 10, 0);
+    line[100] = 15504;
+    chord[300] = -20000;
+    Mix_HaltChannel(-1);
+    audio->Sounds[SoundLineCleared] =
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(line.data()), static_cast<Uint32>(line.size() * 2));
+    audio->Sounds[SoundStakkorCleared] =
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chord.data()), static_cast<Uint32>(chord.size() * 2));
+    audio->MeasureSoundPeaks();
+    EXPECT_EQ(audio->SoundPeaks[SoundLineCleared], 15504);
+    EXPECT_EQ(audio->SoundPeaks[SoundStakkorCleared], 20000);
+
+    struct Step {
+        Uint8 Sound;
+        std::vector<int> Volumes;  // of channels 0, 1, ... after the play
+    };
+    // clang-format off
+    const Step full[] = {
+        {SoundLineCleared,    {128}},               // alone: untouched
+        {SoundLineCleared,    {68, 68}},            // two share the room evenly
+        {SoundStakkorCleared, {30, 30, 58}},        // the newest leads
+        {SoundLineCleared,    {15, 15, 30, 66}},
+    };
+    // clang-format on
+    audio->MusicVolume = 128;
+    audio->SoundVolume = 128;
+    for (const Step& step : full) {
+        audio->PlaySound(step.Sound);
+        ASSERT_EQ(Mix_Playing(-1), static_cast<int>(step.Volumes.size()));
+        long long bound = 0;
+        for (int channel = 0; channel < static_cast<int>(step.Volumes.size()); ++channel) {
+            EXPECT_EQ(Mix_Volume(channel, -1), step.Volumes[static_cast<size_t>(channel)]) << channel;
+            Mix_Chunk* sound = Mix_GetChunk(channel);
+            bound +=
+                static_cast<long long>(audio->PeakOf(sound)) * Mix_VolumeChunk(sound, -1) * Mix_Volume(channel, -1);
+        }
+        EXPECT_LE(bound, static_cast<long long>(SoundHeadroom(128)) * 128 * 128);
+    }
+
+    // At the default volumes the same crowd fits as it is, and an idle channel takes the sound
+    // volume again.
+    Mix_HaltChannel(-1);
+    audio->MusicVolume = 64;
+    audio->SoundVolume = 64;
+    for (const Step& step : full) audio->PlaySound(step.Sound);
+    for (int channel = 0; channel < MixingChannels; ++channel) EXPECT_EQ(Mix_Volume(channel, -1), 64) << channel;
+
+    // A sound that is not the game's counts as reaching full scale.
+    Mix_HaltChannel(-1);
+    audio->MusicVolume = 128;
+    audio->SoundVolume = 128;
+    Mix_Volume(0, 128);
+    Mix_Chunk* foreign = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(line.data()), static_cast<Uint32>(line.size() * 2));
+    Mix_PlayChannelTimed(0, foreign, 0, -1);
+    audio->PlaySound(SoundLineCleared);
+    EXPECT_EQ(audio->PeakOf(foreign), FullScale);
+    EXPECT_EQ(Mix_Volume(0, -1), 43);
+    EXPECT_EQ(Mix_Volume(1, -1), 43);
+    Mix_HaltChannel(-1);
+    Mix_FreeChunk(foreign);
 }
 
 TEST_F(AudioPlay, PlayingATrackHaltsTheOneBeforeAndAMissingTrackIsReported) {

@@ -12,7 +12,7 @@ set(BRIKKA_FUZZ_SOURCES
   ${CMAKE_SOURCE_DIR}/engine/engine_defaults.cpp ${CMAKE_SOURCE_DIR}/engine/high_score_tables.cpp
   ${CMAKE_SOURCE_DIR}/engine/settings_table.cpp
   ${CMAKE_SOURCE_DIR}/engine/game_mode_table.cpp ${CMAKE_SOURCE_DIR}/audio/audio.cpp
-  ${CMAKE_SOURCE_DIR}/audio/audio_defaults.cpp)
+  ${CMAKE_SOURCE_DIR}/audio/audio_defaults.cpp ${CMAKE_SOURCE_DIR}/audio/headroom.cpp)
 # Seconds per target in the suite; the short run still covers the seed corpus and a few hundred
 # thousand mutations of it.
 set(BRIKKA_FUZZ_SECONDS 20 CACHE STRING "seconds each fuzz target runs in the test suite")

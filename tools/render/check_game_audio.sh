@@ -6,7 +6,8 @@
 # (brikka_audiostat):
 #   - every looping track starts again seamlessly where the mixer ends its first pass;
 #   - the staff track, played once, is silent or only decaying from 127 s on (the roll's end);
-#   - the sixteen tracks are within 1.5 LU of each other;
+#   - the sixteen tracks are within 1.5 LU of each other, and none peaks above the bound the game
+#     shares the sounds' headroom by (MusicPeakAtFullVolume in audio/headroom.h);
 #   - every sound keeps its loudness through a 200 Hz high-pass (at most 3 LU lost);
 #   - the loudest moment of every track with every sound over it, both at full volume, never
 #     reaches full scale.
@@ -31,10 +32,13 @@ tracks="Title_Screen_Music Brikka_Music Final_Countdown_Music In-Game_Music_03 I
     StravokMode_Level_7 Staff_Screen"
 sounds="Move_Piece Piece_Rotate Piece_Drop Piece_Collision Line_Cleared Stakkor_Cleared Level_Up
     Incoming_Line Game_Over New_Top_High_Score Danger"
+# What the sounds playing at once leave to the music (the game shares the rest between them).
+music_peak=$(awk '/MusicPeakAtFullVolume = / {sub(/[^0-9]*/, ""); print $1 + 0}' audio/headroom.h)
+[ -n "$music_peak" ] || { echo "FAIL no MusicPeakAtFullVolume in audio/headroom.h"; exit 1; }
 # The roll lasts 1266 frames of at least 100 ms.
 roll_end=127
 
-printf '%-28s %8s %8s %s\n' track pass_s lufs seam
+printf '%-28s %8s %8s %6s %s\n' track pass_s lufs peak seam
 lufs_all=""
 for t in $tracks; do
     if [ "$t" = Staff_Screen ]; then loops=1; else loops=-1; fi
@@ -48,13 +52,15 @@ for t in $tracks; do
     # Loudness of one pass, which is what the player hears over and over.
     "$render" --volume 128 --loops 1 music "data/music/$t.mod" "$out/$t.once.wav" >/dev/null 2>&1
     lufs=$("$stat" stats "$out/$t.once.wav" | awk '{print $8}')
+    peak=$("$stat" stats "$out/$t.once.wav" | awk '{print $6}')
+    [ "$peak" -le "$music_peak" ] || fail "$t peaks at $peak at volume 128, above the $music_peak the sounds leave it"
     lufs_all="$lufs_all $lufs"
     if [ "$t" = Staff_Screen ]; then
         seam=$("$stat" tail "$out/$t.wav" $roll_end) || fail "$t: not silent or decaying by $roll_end s: $seam"
     else
         seam=$("$stat" seam "$out/$t.wav" "$pass") || fail "$t: loop seam: $seam"
     fi
-    printf '%-28s %8s %8s %s\n' "$t" "$(awk -v p="$pass" 'BEGIN {printf "%.2f", p / 22050}')" "$lufs" "$seam"
+    printf '%-28s %8s %8s %6s %s\n' "$t" "$(awk -v p="$pass" 'BEGIN {printf "%.2f", p / 22050}')" "$lufs" "$peak" "$seam"
 done
 spread=$(echo "$lufs_all" | tr ' ' '\n' | awk 'NF {if (min == "" || $1 < min) min = $1; if (max == "" || $1 > max) max = $1}
     END {printf "%.2f", max - min}')
