@@ -36,6 +36,10 @@ struct PanelText {
 
 extern const PanelText PanelTexts[PanelTextCount];
 
+// The next-piece frame under "NEXT": a ring of wall boxes NextFrameColumns by NextFrameRows cells
+// whose top-left corner is here, the piece inside it.
+enum { NextFrameLeft = 420, NextFrameTop = 497, NextFrameColumns = 6, NextFrameRows = 4 };
+
 // Whether the text never changes within a game of one mode: those are composed once into the
 // picture's unchanging layer, the others drawn on every redraw.
 inline bool PanelTextFixed(const PanelText& t) { return t.Look.Text && t.Shown != PanelInDanger; }

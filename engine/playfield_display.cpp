@@ -20,8 +20,6 @@ enum {
     LastDrawnColumn = 12,   // the right wall
     LastDrawnRow = 19,      // the floor
     ShadowMinDistance = 4,  // the shadow shows only further above the landing row than this
-    NextFrameRows = 4,
-    NextFrameColumns = 6,
     PanelBlinks = 8,
     PanelBlinkMs = 100  // each half of a blink
 };
@@ -53,8 +51,8 @@ static void DrawCell(Uint8 value, Sint16 x, Sint16 y, bool backgroundShown) {
     else if (backgroundShown) visuals->DrawSprite(SpriteBoxBlack, x, y, 128);
 }
 
-static Sint16 NextFrameX(int p) { return static_cast<Sint16>(420 + CellSize * p); }
-static Sint16 NextFrameY(int q) { return static_cast<Sint16>(497 + CellSize * q); }
+static Sint16 NextFrameX(int p) { return static_cast<Sint16>(NextFrameLeft + CellSize * p); }
+static Sint16 NextFrameY(int q) { return static_cast<Sint16>(NextFrameTop + CellSize * q); }
 
 // One box per block of the falling piece's shape, its box's top-left corner at (x, y).
 static void DrawShape(const Brikka_EnginE& e, Uint8 sprite, int x, int y, Uint8 alpha) {

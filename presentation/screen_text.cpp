@@ -10,3 +10,7 @@ void DrawScreenTextAt(const ScreenText& text, Sint16 y) {
     if (text.Text[0] == '\0') return;
     visuals->DrawTextOutlined(text.Font, text.Text, text.Red, text.Green, text.Blue, text.X, y, text.Justify);
 }
+
+void DrawTextInPlace(const ScreenText& place, const char* text) {
+    visuals->DrawTextOutlined(place.Font, text, place.Red, place.Green, place.Blue, place.X, place.Y, place.Justify);
+}

@@ -19,3 +19,6 @@ struct ScreenText {
 // Draws the text outlined at its own y, or at the given y (help rows). Called while composing.
 void DrawScreenText(const ScreenText& text);
 void DrawScreenTextAt(const ScreenText& text, Sint16 y);
+// Draws text in the row's font, colour and place, whatever the row's own Text: the rows whose
+// Text is null are the places of the texts that change with the game.
+void DrawTextInPlace(const ScreenText& place, const char* text);

@@ -27,11 +27,9 @@ static const HelpText HowToPlayText = {HowToPlayFrame, HowToPlayLines, HowToPlay
                                        HowToPlayPageCount};
 static const HelpText HistoryText = {HistoryFrame, HistoryLines, HistoryLineCount, HistoryPages, HistoryPageCount};
 
-enum { HelpBackSlot = 1, HelpFirstRowY = 56, HelpRowSpacing = 40, HelpBackY = BottomButtonY };
-
 static void DrawHelpScreen(const HelpText& help) {
     DrawMenuFrame(help.Frame);
-    if (game->MenuCursor == HelpBackSlot) DrawBottomButtonMarks();
+    if (game->MenuCursor == MenuButtonPlaces[PlaceHelpBack].Slot) DrawMenuButtonMarks(PlaceHelpBack);
     // A page ends early only at the end of the text.
     for (int r = 0; r < HelpRowsPerPage; ++r) {
         int line = game->HelpFirstLine + r;
@@ -39,7 +37,7 @@ static void DrawHelpScreen(const HelpText& help) {
         DrawScreenTextAt(help.Lines[line], static_cast<Sint16>(HelpFirstRowY + HelpRowSpacing * r));
     }
     visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, 555, JustifyCenter);
-    buttons->DrawButton(ButtonBack, HelpBackSlot, 0, HelpBackY, 200, 1);
+    DrawMenuButton(PlaceHelpBack);
 }
 
 static void RunHelpScreen(const HelpText& help) {
@@ -58,7 +56,7 @@ static void RunHelpScreen(const HelpText& help) {
         AcknowledgeMenuAction();
     }
 
-    if (buttons->ProcessButton(ButtonBack) == 1) {
+    if (PressMenuButton(PlaceHelpBack) == 1) {
         // The title music has played all along and goes on.
         LeaveMenuScreen(ScreenTitle, 0);
     }

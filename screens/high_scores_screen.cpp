@@ -15,9 +15,6 @@
 
 #include <cstdio>
 
-static const char* const PlaceLabels[] = {"1.", "2.", "3.", "4.", "5."};
-static_assert(sizeof PlaceLabels / sizeof *PlaceLabels == HighScorePlaces, "one label per place");
-
 const MenuFrame HighScoresFrame = {"HIGH SCORES", 10};
 
 // clang-format off
@@ -31,16 +28,28 @@ const ScreenText HighScoreHeadings[] = {
 // clang-format on
 static_assert(sizeof HighScoreHeadings / sizeof *HighScoreHeadings == HighScoreColumnCount, "one heading per column");
 
+// clang-format off
+// text  font      red  green blue justify      x  y
+const ScreenText HighScorePlaceLabels[] = {
+    {"1.", GameFont, 255, 255, 0,   JustifyLeft, 5, 170},
+    {"2.", GameFont, 255, 255, 0,   JustifyLeft, 5, 250},
+    {"3.", GameFont, 255, 255, 0,   JustifyLeft, 5, 330},
+    {"4.", GameFont, 255, 255, 0,   JustifyLeft, 5, 410},
+    {"5.", GameFont, 255, 255, 0,   JustifyLeft, 5, 490},
+};
+// clang-format on
+static_assert(sizeof HighScorePlaceLabels / sizeof *HighScorePlaceLabels == HighScorePlaces, "one label per place");
+
+// A click on either half of the mode title's band pages back or forward.
+static const ClickBand ModeTitleBand = {50, 114};
+
 const char WonLevelText[] = "WON!";
 
 enum {
-    BlinkPeriodLast = 20,  // the timer runs 0..20: 21 frames, about a second
-    BlinkRedFrom = 11,     // frames 11..20 show the last game's row in red
-    ModeBandTop = 50,
-    ModeBandBottom = 114,
+    BlinkPeriodLast = 20,    // the timer runs 0..20: 21 frames, about a second
+    BlinkRedFrom = 11,       // frames 11..20 show the last game's row in red
     HighScoresRowCount = 2,  // the mode title (paging) and Back
-    PlaceLabelX = 5,
-    NameColumnEnd = 264,  // a name stops here, clear of the level's outline (from x 267)
+    NameColumnEnd = 264,     // a name stops here, clear of the level's outline (from x 267)
 };
 
 // A name as typed can be wider than its column: it is cut at the column's end, never drawn
@@ -62,9 +71,10 @@ static void DrawNumber(Uint32 value, Sint16 x, Sint16 y, Uint8 red, Uint8 green,
 }
 
 static void DrawTableRow(Uint8 mode, int place, Uint8 red, Uint8 green, Uint8 blue) {
-    Sint16 y = static_cast<Sint16>(170 + 80 * place);
+    const ScreenText& label = HighScorePlaceLabels[place];
+    const Sint16 y = label.Y;
     const Sint16 levelX = HighScoreHeadings[ColumnLevel].X;
-    visuals->DrawTextOutlined(GameFont, PlaceLabels[place], red, green, blue, PlaceLabelX, y, JustifyLeft);
+    visuals->DrawTextOutlined(label.Font, label.Text, red, green, blue, label.X, y, label.Justify);
     DrawName(engine->HighScoreNames[mode][place], y, red, green, blue);
     const Uint8 winLevel = GameModeFor(mode).WinLevel;
     if (winLevel && engine->HighScoreLevels[mode][place] == winLevel)
@@ -78,7 +88,7 @@ static void DrawHighScoresScreen() {
     Uint8 mode = engine->GameMode;
     DrawMenuFrame(HighScoresFrame);
     if (mode < GameModeCount) {
-        visuals->DrawTextOutlined(GameFont, GameModes[mode].TableTitle, 255, 255, 0, 0, 60, JustifyCenter);
+        DrawTextInPlace(TextSlots[TextSlotModeTableTitle], GameModes[mode].TableTitle);
         for (int column = 0; column < HighScoreColumnCount; ++column) DrawScreenText(HighScoreHeadings[column]);
         for (int place = 0; place < HighScorePlaces; ++place) DrawTableRow(mode, place, 255, 255, 0);
 
@@ -94,10 +104,10 @@ static void DrawHighScoresScreen() {
             }
         }
     }
-    if (game->MenuCursor == 0) DrawPagingMarks(60);
-    else if (game->MenuCursor == 1) DrawBottomButtonMarks();
+    if (game->MenuCursor == 0) DrawPagingMarks(TextSlots[TextSlotModeTableTitle].Y);
+    else if (game->MenuCursor == MenuButtonPlaces[PlaceHighScoresBack].Slot) DrawMenuButtonMarks(PlaceHighScoresBack);
     visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, 555, JustifyCenter);
-    buttons->DrawButton(ButtonBack, 1, 0, BottomButtonY, 200, 1);
+    DrawMenuButton(PlaceHighScoresBack);
     Present();
     game->ScreenDrawn = 1;
 }
@@ -144,15 +154,13 @@ void RunHighScoresScreen() {
     }
     if (acted) AcknowledgeMenuAction();
 
-    // A click on either half of the mode title's band pages back or forward; x 320 is neither.
-    if (control->Button1[SlotMouse] == 1 && control->MouseY >= ModeBandTop && control->MouseY <= ModeBandBottom &&
-        (control->MouseX <= LeftHalfRight || control->MouseX >= RightHalfLeft)) {
+    if (const int side = PagingClick(ModeTitleBand)) {
         game->MenuCursor = 0;
-        StepGameMode(control->MouseX <= LeftHalfRight ? -1 : +1);
+        StepGameMode(side);
         AcknowledgeMenuAction();
     }
 
-    if (buttons->ProcessButton(ButtonBack) == 1) {
+    if (PressMenuButton(PlaceHighScoresBack) == 1) {
         LeaveMenuScreen(ScreenTitle, 0, MusicTitle);
     }
 }

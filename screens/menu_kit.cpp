@@ -6,14 +6,57 @@
 #include "audio/audio.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
+#include "input/control.h"
 #include "presentation/buttons.h"
 #include "presentation/visuals.h"
+#include "screens/options_screen.h"
 #include "screens/screen_texts.h"
+#include "screens/title_screen.h"
 
 const char* const MenuRule = "__________________________________";
 const char ThinRule[] = "_______________________________";
 
-enum { ButtonMarkMargin = 150, PagingMarkMargin = 1 };
+// clang-format off
+// text  font      red  green blue justify        x    y
+const ScreenText MenuMarks[] = {
+    {"=>", GameFont, 255, 255, 0,   JustifyLeft,  150, 0},  // MarkButtonLeft
+    {"<=", GameFont, 255, 255, 0,   JustifyRight, 150, 0},  // MarkButtonRight
+    {"<=", GameFont, 255, 255, 0,   JustifyLeft,  1,   0},  // MarkPagingLeft
+    {"=>", GameFont, 255, 255, 0,   JustifyRight, 1,   0},  // MarkPagingRight
+};
+// clang-format on
+static_assert(sizeof MenuMarks / sizeof *MenuMarks == MenuMarkCount, "one row per mark");
+
+// clang-format off
+// button            slot            y
+const MenuButtonPlace MenuButtonPlaces[] = {
+    {ButtonStart,      0,              230},            // PlaceTitleStart
+    {ButtonOptions,    1,              280},            // PlaceTitleOptions
+    {ButtonHighScores, 2,              330},            // PlaceTitleHighScores
+    {ButtonHowToPlay,  3,              380},            // PlaceTitleHowToPlay
+    {ButtonHistory,    4,              430},            // PlaceTitleHistory
+    {ButtonExit,       5,              480},            // PlaceTitleExit
+    {ButtonBack,       OptionsRowBack, BottomButtonY},  // PlaceOptionsBack
+    {ButtonBack,       1,              BottomButtonY},  // PlaceHighScoresBack
+    {ButtonBack,       1,              BottomButtonY},  // PlaceHelpBack
+    {ButtonExit,       1,              BottomButtonY},  // PlaceNameEntryExit
+};
+// clang-format on
+static_assert(sizeof MenuButtonPlaces / sizeof *MenuButtonPlaces == MenuButtonPlaceCount, "one row per place");
+static_assert(PlaceTitleExit - PlaceTitleStart + 1 == TitleButtonCount, "one place per title button");
+
+void DrawMenuButton(Uint8 place) {
+    const MenuButtonPlace& p = MenuButtonPlaces[place];
+    buttons->DrawButton(p.Button, p.Slot, 0, p.Y, 200, 1);
+}
+
+int PressMenuButton(Uint8 place) { return buttons->ProcessButton(MenuButtonPlaces[place].Button); }
+
+int PagingClick(const ClickBand& band) {
+    if (control->Button1[SlotMouse] != 1 || control->MouseY < band.Top || control->MouseY > band.Bottom) return 0;
+    if (control->MouseX <= LeftHalfRight) return -1;
+    return control->MouseX >= RightHalfLeft ? 1 : 0;
+}
 
 void DrawMenuBackdrop() {
     // A game's picture layer takes the backdrop's memory; the first menu after it dims the
@@ -35,15 +78,15 @@ void AcknowledgeMenuAction() {
 }
 
 void DrawButtonMarks(Sint16 y) {
-    visuals->DrawTextOutlined(GameFont, "=>", 255, 255, 0, ButtonMarkMargin, y, JustifyLeft);
-    visuals->DrawTextOutlined(GameFont, "<=", 255, 255, 0, ButtonMarkMargin, y, JustifyRight);
+    DrawScreenTextAt(MenuMarks[MarkButtonLeft], y);
+    DrawScreenTextAt(MenuMarks[MarkButtonRight], y);
 }
 
-void DrawBottomButtonMarks() { DrawButtonMarks(BottomButtonY); }
+void DrawMenuButtonMarks(Uint8 place) { DrawButtonMarks(MenuButtonPlaces[place].Y); }
 
 void DrawPagingMarks(Sint16 y) {
-    visuals->DrawTextOutlined(GameFont, "<=", 255, 255, 0, PagingMarkMargin, y, JustifyLeft);
-    visuals->DrawTextOutlined(GameFont, "=>", 255, 255, 0, PagingMarkMargin, y, JustifyRight);
+    DrawScreenTextAt(MenuMarks[MarkPagingLeft], y);
+    DrawScreenTextAt(MenuMarks[MarkPagingRight], y);
 }
 
 void LeaveMenuScreen(Uint8 next, Uint8 cursor, Sint16 music) {

@@ -7,8 +7,37 @@
 
 #include <SDL.h>
 
+#include "presentation/screen_text.h"
+
 // The top of the single button at the bottom of a menu screen (Back, or the name entry's Exit).
 enum { BottomButtonY = 596 };
+
+// Where the screens stand their picture buttons, centred at Y: the press of a button is found in
+// the rectangle it was last drawn in, or by the confirm key with MenuCursor on Slot, so drawing
+// and pressing both go through these rows.
+struct MenuButtonPlace {
+    Uint8 Button;  // ButtonId
+    Uint8 Slot;    // the MenuCursor row that presses it
+    Sint16 Y;      // top
+};
+enum MenuButtonPlaceId : Uint8 {
+    PlaceTitleStart,  // the six title buttons, in ButtonId order
+    PlaceTitleOptions,
+    PlaceTitleHighScores,
+    PlaceTitleHowToPlay,
+    PlaceTitleHistory,
+    PlaceTitleExit,
+    PlaceOptionsBack,
+    PlaceHighScoresBack,
+    PlaceHelpBack,
+    PlaceNameEntryExit,
+    MenuButtonPlaceCount
+};
+extern const MenuButtonPlace MenuButtonPlaces[];  // MenuButtonPlaceCount rows
+// Composes the button at its place, half-transparent as every menu shows them.
+void DrawMenuButton(Uint8 place);
+// The button's press, one call per frame (Buttons::ProcessButton): 1 on the call that completes it.
+int PressMenuButton(Uint8 place);
 
 // Copies the dimmed MenuBackground over the window, or clears it to black when the player has
 // switched the background off.
@@ -30,6 +59,14 @@ void DrawMenuFrame(const MenuFrame& frame);
 // column x 320 belongs to neither.
 enum { LeftHalfRight = 319, RightHalfLeft = 321 };
 
+// The band of a row that pages by mouse.
+struct ClickBand {
+    Sint16 Top, Bottom;  // MouseY, both inclusive
+};
+// This frame's click in the band: -1 on the left half, +1 on the right, 0 for no click, a click
+// outside the band or on the middle column.
+int PagingClick(const ClickBand& band);
+
 // One step round a ring of count values: forward from the last (or beyond) to 0, back from 0 to
 // the last.
 inline Uint8 WrapStep(Uint8 value, Uint8 count, bool forward) {
@@ -40,13 +77,14 @@ inline Uint8 WrapStep(Uint8 value, Uint8 count, bool forward) {
 // Every menu action clicks and redraws the screen, also when it changed nothing.
 void AcknowledgeMenuAction();
 
-// "=>" and "<=" in yellow, 150 in from the left and right edges, pointing in at the highlighted
-// button whose row starts at y.
-void DrawButtonMarks(Sint16 y);
-void DrawBottomButtonMarks();  // at BottomButtonY
+// The marks beside a highlighted row, drawn at the row's y (their own Y is unused): "=>" and "<="
+// 150 in from the edges point in at a button; "<=" and "=>" at the very edges point out at a row
+// whose values left and right page through.
+enum MenuMarkId : Uint8 { MarkButtonLeft, MarkButtonRight, MarkPagingLeft, MarkPagingRight, MenuMarkCount };
+extern const ScreenText MenuMarks[];  // MenuMarkCount rows
 
-// "<=" and "=>" in yellow at the very edges of the highlighted row at y, pointing out: left and
-// right page through its values.
+void DrawButtonMarks(Sint16 y);
+void DrawMenuButtonMarks(Uint8 place);  // beside the button at MenuButtonPlaces[place]
 void DrawPagingMarks(Sint16 y);
 
 // Called by a menu screen's handler when the press of the button that leaves it completes: the

@@ -15,7 +15,6 @@
 enum {
     TrackChangePauseMs = 300,  // keeps a held key from racing through the tracks
     FirstInGameMusic = MusicBrikka,
-    TrackLabelY = 390,
 };
 
 // clang-format off
@@ -58,8 +57,7 @@ static void DrawMusicSelectionScreen() {
     visuals->DrawFadeTiles(128);
     for (const ScreenText& text : MusicPanelTexts) DrawScreenText(text);
     if (audio->InGameTrack < InGameTrackCount)
-        visuals->DrawTextOutlined(GameFont, TrackLabels[audio->InGameTrack], 255, 255, 255, 0, TrackLabelY,
-                                  JustifyCenter);
+        DrawTextInPlace(TextSlots[TextSlotTrackLabel], TrackLabels[audio->InGameTrack]);
 }
 
 void RunMusicSelectionScreen() {

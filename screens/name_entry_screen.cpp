@@ -41,10 +41,9 @@ static char* NameBeingEntered() {
 static void DrawNameEntryScreen() {
     DrawMenuFrame(HighScoresFrame);
     for (const ScreenText& text : NameEntryTexts) DrawScreenText(text);
-    if (const char* name = NameBeingEntered())
-        visuals->DrawTextOutlined(GameFont, name, 255, 255, 0, 0, 330, JustifyCenter);
-    if (game->MenuCursor == 1) DrawBottomButtonMarks();
-    buttons->DrawButton(ButtonExit, 1, 0, BottomButtonY, 200, 1);
+    if (const char* name = NameBeingEntered()) DrawTextInPlace(TextSlots[TextSlotNameBeingEntered], name);
+    if (game->MenuCursor == MenuButtonPlaces[PlaceNameEntryExit].Slot) DrawMenuButtonMarks(PlaceNameEntryExit);
+    DrawMenuButton(PlaceNameEntryExit);
     Present();
     game->ScreenDrawn = 1;
 }
@@ -75,7 +74,7 @@ void RunNameEntryScreen() {
         }
     }
 
-    if (buttons->ProcessButton(ButtonExit) == 1) {
+    if (PressMenuButton(PlaceNameEntryExit) == 1) {
         Hold(LeavePauseMs);
         // On the disk at once: another copy's save, a hang-up or a lost display cannot take it.
         SaveHighScores();

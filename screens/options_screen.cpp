@@ -14,43 +14,31 @@
 #include "presentation/visuals.h"
 #include "saves/save_files.h"
 #include "screens/menu_kit.h"
+#include "screens/screen_texts.h"
 #include "screens/screens.h"
 
 #include <cstdio>
 
 const MenuFrame OptionsFrame = {"OPTIONS", 10};
 
+// The rules between the groups (mode, the six game rows, the two volumes) and the click bands:
+// those of rows 0 and 1 overlap at 126..135, where row 0, tested first, wins.
 // clang-format off
-// setting                   x   y
+// setting                   label value y    rule  click top..bottom
 const OptionsRow OptionsRows[] = {
-    {SettingGameMode,          60, 53},   // OptionsRowGameMode
-    {SettingGarbageLevel,      60, 157},  // OptionsRowGarbageLevel
-    {SettingStartingLevel,     60, 211},  // OptionsRowStartingLevel
-    {SettingDisplayNextPiece,  60, 265},  // OptionsRowNextPiece
-    {SettingDisplayDropShadow, 60, 319},  // OptionsRowDropShadow
-    {SettingBackgroundOff,     60, 373},  // OptionsRowBackground
-    {SettingPressingUp,        60, 427},  // OptionsRowPressingUp
-    {SettingMusicVolume,       70, 500},  // OptionsRowMusicVolume
-    {SettingSoundVolume,       70, 545},  // OptionsRowSoundVolume
-    {SettingCount,             0,  596},  // OptionsRowBack
+    {SettingGameMode,          60,   60,   53,  106,  {50, 135}},   // OptionsRowGameMode
+    {SettingGarbageLevel,      60,   60,   157, 0,    {126, 202}},  // OptionsRowGarbageLevel
+    {SettingStartingLevel,     60,   60,   211, 0,    {204, 255}},  // OptionsRowStartingLevel
+    {SettingDisplayNextPiece,  60,   60,   265, 0,    {257, 311}},  // OptionsRowNextPiece
+    {SettingDisplayDropShadow, 60,   60,   319, 0,    {313, 365}},  // OptionsRowDropShadow
+    {SettingBackgroundOff,     60,   60,   373, 0,    {367, 419}},  // OptionsRowBackground
+    {SettingPressingUp,        60,   60,   427, 458,  {421, 487}},  // OptionsRowPressingUp
+    {SettingMusicVolume,       70,   70,   500, 0,    {489, 541}},  // OptionsRowMusicVolume
+    {SettingSoundVolume,       70,   70,   545, 555,  {543, 584}},  // OptionsRowSoundVolume
+    {SettingCount,             0,    0,    BottomButtonY, 0, {-1, -2}},  // OptionsRowBack: the button's own
 };
 // clang-format on
 static_assert(sizeof OptionsRows / sizeof *OptionsRows == OptionsRowCount, "one row per options row");
-
-// clang-format off
-// top  bottom (MouseY, inclusive); rows 0 and 1 overlap at 126..135 and row 0, tested first, wins
-const OptionsClickZone OptionsClickZones[OptionsClickZoneCount] = {
-    {50, 135},   // OptionsRowGameMode
-    {126, 202},  // OptionsRowGarbageLevel
-    {204, 255},  // OptionsRowStartingLevel
-    {257, 311},  // OptionsRowNextPiece
-    {313, 365},  // OptionsRowDropShadow
-    {367, 419},  // OptionsRowBackground
-    {421, 487},  // OptionsRowPressingUp
-    {489, 541},  // OptionsRowMusicVolume
-    {543, 584},  // OptionsRowSoundVolume
-};
-// clang-format on
 
 static void DrawRule(Sint16 y) { visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, y, JustifyCenter); }
 
@@ -81,22 +69,22 @@ static void DrawOptionsScreen() {
         const OptionsRow& row = OptionsRows[r];
         const SettingRow& setting = Settings[row.Setting];
         DrawYellow(setting.Label, row.LabelX, row.Y, JustifyLeft);
-        if (const char* value = ValueText(setting)) DrawYellow(value, row.LabelX, row.Y, JustifyRight);
+        if (const char* value = ValueText(setting)) DrawYellow(value, row.ValueX, row.Y, JustifyRight);
         if (r == OptionsRowGameMode && engine->GameMode < GameModeCount) {
             const GameModeDescription& description = GameModes[engine->GameMode].Description;
-            visuals->DrawTextOutlined(GameFont, description.Text, description.Red, description.Green, description.Blue,
-                                      0, 90, JustifyCenter);
+            ScreenText shown = TextSlots[TextSlotModeDescription];
+            shown.Red = description.Red;
+            shown.Green = description.Green;
+            shown.Blue = description.Blue;
+            DrawTextInPlace(shown, description.Text);
         }
-        // The rules between the groups: mode, the six game rows, the two volumes.
-        if (r == OptionsRowGameMode) DrawRule(106);
-        if (r == OptionsRowPressingUp) DrawRule(458);
-        if (r == OptionsRowSoundVolume) DrawRule(555);
+        if (row.RuleY) DrawRule(row.RuleY);
     }
 
-    buttons->DrawButton(ButtonBack, OptionsRowBack, 0, OptionsRows[OptionsRowBack].Y, 200, 1);
+    DrawMenuButton(PlaceOptionsBack);
 
     if (game->MenuCursor < OptionsRowBack) DrawPagingMarks(OptionsRows[game->MenuCursor].Y);
-    else if (game->MenuCursor == OptionsRowBack) DrawButtonMarks(OptionsRows[OptionsRowBack].Y);
+    else if (game->MenuCursor == OptionsRowBack) DrawMenuButtonMarks(PlaceOptionsBack);
 }
 
 // One step of the row's setting, round from the highest to the lowest and back; the Back row
@@ -127,13 +115,11 @@ static void HandleDirection() {
 
 static void HandleClick() {
     if (control->Button1[SlotMouse] != 1) return;
-    // The column x 320 belongs to neither half, so a click there falls through every zone.
-    for (Uint8 r = 0; r < OptionsClickZoneCount; ++r) {
-        const OptionsClickZone& zone = OptionsClickZones[r];
-        if (control->MouseY < zone.Top || control->MouseY > zone.Bottom) continue;
-        if (control->MouseX <= LeftHalfRight || control->MouseX >= RightHalfLeft) {
+    // The column x 320 belongs to neither half, so a click there falls through every band.
+    for (Uint8 r = 0; r < OptionsRowBack; ++r) {
+        if (const int side = PagingClick(OptionsRows[r].Click)) {
             game->MenuCursor = r;
-            StepSetting(r, control->MouseX >= RightHalfLeft);
+            StepSetting(r, side > 0);
             break;
         }
     }
@@ -150,7 +136,7 @@ void RunOptionsScreen() {
     HandleDirection();
     HandleClick();
 
-    if (buttons->ProcessButton(ButtonBack) == 1) {
+    if (PressMenuButton(PlaceOptionsBack) == 1) {
         // Saved now, so that a later crash, a lost display or another copy cannot undo them.
         SaveSettings();
         LeaveMenuScreen(ScreenTitle, 0);

@@ -24,19 +24,16 @@ enum OptionsRowId : Uint8 {
 };
 
 // One row of the screen: the setting it shows and changes (core/settings.h gives its label,
-// range, step and words), and where it stands. The Back row holds no setting.
+// range, step and words), where it stands, and where a click reaches it. The Back row holds no
+// setting; its button stands at MenuButtonPlaces[PlaceOptionsBack].
 struct OptionsRow {
-    Uint8 Setting;  // SettingId, SettingCount on the Back row
-    Sint16 LabelX;  // left edge of the label, also the right margin of the value
-    Sint16 Y;       // top of label, value and cursor marks
+    Uint8 Setting;    // SettingId, SettingCount on the Back row
+    Sint16 LabelX;    // left edge of the label
+    Sint16 ValueX;    // right margin of the value
+    Sint16 Y;         // top of label, value and cursor marks
+    Sint16 RuleY;     // the rule under the row's group, 0 for none
+    ClickBand Click;  // a left click in it selects the row, the left half steps down, the right up
 };
 
 extern const OptionsRow OptionsRows[];  // OptionsRowCount rows
 extern const MenuFrame OptionsFrame;
-
-// Mouse rows: a left click in the band selects the row; the left half steps down, the right up.
-struct OptionsClickZone {
-    Sint32 Top, Bottom;  // MouseY, both inclusive
-};
-enum { OptionsClickZoneCount = 9 };
-extern const OptionsClickZone OptionsClickZones[OptionsClickZoneCount];

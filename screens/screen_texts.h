@@ -9,20 +9,39 @@
 #include "screens/menu_kit.h"
 
 enum { FirstMessageTextCount = 18 };
+// The rows of the product line, whose superscript sits between its two parts.
+enum { FirstMessageTrademark = 1, FirstMessageProduct = 2, FirstMessageVersion = 3 };
 extern const ScreenText FirstMessageTexts[];
 extern const ScreenText SdlLogoAddressText;
 extern const ScreenText MakerLogoAddressText;
+
+// The places of the texts that change with the game: each row's Text is null, and its screen
+// draws its own text there with DrawTextInPlace.
+enum TextSlotId : Uint8 {
+    TextSlotTitleBestName,     // title: the current mode's best name
+    TextSlotTitleBestScore,    // title: and its score
+    TextSlotTrackLabel,        // music selection: the chosen track's label, between the arrows
+    TextSlotModeDescription,   // options: under the mode row, in the mode's own colour
+    TextSlotModeTableTitle,    // high-score tables: the mode's title, which pages the tables
+    TextSlotNameBeingEntered,  // name entry: the name as typed so far
+    TextSlotCount
+};
+extern const ScreenText TextSlots[];  // TextSlotCount rows
 
 enum { TitleTextCount = 5 };
 extern const ScreenText TitleTexts[];  // "TM", "5.9 Remix" and the three footer lines
 
 enum { MusicPanelTextCount = 7 };
+enum { MusicPanelLeftArrow = 3, MusicPanelRightArrow = 4 };  // either side of the track label
 extern const ScreenText MusicPanelTexts[];
-extern const char* const TrackLabels[];  // by InGameTrack, drawn centred at y 390 in GameFont
+extern const char* const TrackLabels[];  // by InGameTrack, drawn at TextSlotTrackLabel
 
-// Paged help texts: each line keeps its font, colour and justification; the row gives its y.
+// Paged help texts: each line keeps its font, colour and justification; the row gives its y,
+// HelpRowSpacing apart from HelpFirstRowY.
 enum {
     HelpRowsPerPage = 13,
+    HelpFirstRowY = 56,
+    HelpRowSpacing = 40,
     HowToPlayLineCount = 91,
     HowToPlayPageCount = 16,
     HistoryLineCount = 59,
@@ -43,7 +62,9 @@ extern const char ThinRule[];
 extern const MenuFrame HighScoresFrame;
 enum HighScoreColumnId : Uint8 { ColumnName, ColumnLevel, ColumnLines, ColumnScore, HighScoreColumnCount };
 extern const ScreenText HighScoreHeadings[];  // HighScoreColumnCount rows
-extern const char WonLevelText[];             // "WON!"
+// "1." to "5.", one row per place: a label's y is the y of its whole row.
+extern const ScreenText HighScorePlaceLabels[];  // HighScorePlaces rows
+extern const char WonLevelText[];                // "WON!"
 
 // Everything the name entry draws but its frame, the name itself and the marks beside the button.
 enum { NameEntryTextCount = 6 };

@@ -64,18 +64,16 @@ void DrawTitlePicture(bool withMenu) {
     // The settings reader keeps GameMode in range; the check only keeps a stray value from
     // reading past the tables.
     if (engine->GameMode < GameModeCount) {
-        visuals->DrawTextOutlined(GameFont, engine->HighScoreNames[engine->GameMode][0], 255, 255, 255, 0, 130,
-                                  JustifyCenter);
+        DrawTextInPlace(TextSlots[TextSlotTitleBestName], engine->HighScoreNames[engine->GameMode][0]);
         std::snprintf(visuals->TextBuffer, TextBufferSize, "%d",
                       static_cast<int>(engine->HighScoreScores[engine->GameMode][0]));
-        visuals->DrawTextOutlined(GameFont, visuals->TextBuffer, 255, 255, 255, 0, 180, JustifyCenter);
+        DrawTextInPlace(TextSlots[TextSlotTitleBestScore], visuals->TextBuffer);
     }
 
     if (withMenu) {
-        for (Uint8 id = 0; id < TitleButtonCount; ++id)
-            buttons->DrawButton(id, id, 0, static_cast<Sint16>(TitleButtonTop + TitleButtonSpacing * id), 200, 1);
+        for (Uint8 id = 0; id < TitleButtonCount; ++id) DrawMenuButton(static_cast<Uint8>(PlaceTitleStart + id));
         if (game->MenuCursor < TitleButtonCount)
-            DrawButtonMarks(static_cast<Sint16>(TitleButtonTop + TitleButtonSpacing * game->MenuCursor));
+            DrawMenuButtonMarks(static_cast<Uint8>(PlaceTitleStart + game->MenuCursor));
     }
 
     for (int i = TitleFooterFirst; i < TitleTextCount; ++i) DrawScreenText(TitleTexts[i]);
@@ -117,7 +115,7 @@ void RunTitleScreen() {
 
     // Fixed order: an earlier button's press wins, and one press animates at a time.
     for (Uint8 id = 0; id < TitleButtonCount; ++id) {
-        if (buttons->ProcessButton(id) == 1) {
+        if (PressMenuButton(static_cast<Uint8>(PlaceTitleStart + id)) == 1) {
             CompleteTitleChoice(id);
             break;
         }

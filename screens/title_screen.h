@@ -3,7 +3,8 @@
 // The title picture, shared by the title screen and the music selection drawn over it.
 #pragma once
 
-enum { TitleButtonCount = 6, TitleButtonTop = 230, TitleButtonSpacing = 50 };
+// The buttons stand at MenuButtonPlaces PlaceTitleStart onwards, one per ButtonId from ButtonStart.
+enum { TitleButtonCount = 6 };
 
 // Composes the logos, "TM", "5.9 Remix", the current mode's best name and score and the three
 // footer lines over whatever backdrop the caller drew; with withMenu also the six buttons and the

@@ -4,6 +4,8 @@
 // against pictures composed by hand from the same drawing operations.
 #include "tests/support/engine_fixture.h"
 
+#include "engine/panel_texts.h"
+
 using namespace enginetest;
 
 class PlayfieldDisplay : public EngineTest {
@@ -14,6 +16,17 @@ protected:
         engine->BackgroundOff = 1;
         engine->NextPiece = PieceO;
     }
+
+    // A panel text as the panel draws it: a label's own words, or the given number.
+    static void DrawPanel(Uint8 id, const char* number = nullptr, Uint8 shade = 255) {
+        ScreenText look = PanelTexts[id].Look;
+        if (shade != 255) look.Red = look.Green = look.Blue = shade;
+        DrawTextInPlace(look, number ? number : look.Text);
+    }
+
+    // A box of the next-piece frame, p across and q down.
+    static int NextX(int p) { return NextFrameLeft + CellSize * p; }
+    static int NextY(int q) { return NextFrameTop + CellSize * q; }
 
     // Whether the window shows sprite `id` unclipped with its top-left corner at (x, y); rows of
     // the sprite above the window's top edge are skipped.
@@ -110,7 +123,7 @@ TEST_F(PlayfieldDisplay, DangerTextInPanicModeOnly) {
     engine->Playfield[11][0] = 3;
     engine->GameMode = GameModeOriginal;
     const std::vector<Uint32> plain = Draw();
-    visuals->DrawTextOutlined(GameFont, "<=DANGER!", 255, 0, 0, 404, 0, JustifyLeft);
+    DrawPanel(PanelDanger);
     const std::vector<Uint32> withDanger = Snapshot();
     ASSERT_NE(plain, withDanger);
     for (Uint8 mode : {1, 5}) {
@@ -137,8 +150,8 @@ TEST_F(PlayfieldDisplay, TimeShowsWholeHundredsOfFramesInTimedModesOnly) {
     for (const Case& c : {Case{2999, "29"}, Case{3000, "30"}, Case{99, "0"}, Case{12000, "120"}}) {
         engine->GameMode = GameModeOriginal;
         engine->DrawPlayfield(false);
-        visuals->DrawTextOutlined(GameFont, "Time:", 255, 255, 255, 420, 410, JustifyLeft);
-        visuals->DrawTextOutlined(GameFont, c.Shown, 255, 255, 255, 520, 410, JustifyLeft);
+        DrawPanel(PanelTimeLabel);
+        DrawPanel(PanelTime, c.Shown);
         const std::vector<Uint32> expected = Snapshot();
         for (Uint8 mode : {2, 3, 4}) {
             engine->GameMode = mode;
@@ -159,10 +172,10 @@ TEST_F(PlayfieldDisplay, HiddenNextPieceLeavesTheFrameEmpty) {
     const std::vector<Uint32> shown = Draw();
     EXPECT_NE(shown, empty);
     // J in rotation 1: cells 9, 10, 11 and 15 sit in frame rows 1..2, columns 1..4.
-    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxGreen, 420 + 32, 497 + 32));
-    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxGreen, 420 + 96, 497 + 64));
-    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxBorder, 420, 497));
-    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxBorder, 420 + 160, 497 + 96));
+    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxGreen, NextX(1), NextY(1)));
+    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxGreen, NextX(3), NextY(2)));
+    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxBorder, NextX(0), NextY(0)));
+    EXPECT_TRUE(ShowsSpriteAt(SpriteBoxBorder, NextX(NextFrameColumns - 1), NextY(NextFrameRows - 1)));
     engine->DisplayNextPiece = 0;
     EXPECT_EQ(Draw(), empty);
 }
@@ -240,11 +253,11 @@ TEST_F(PlayfieldDisplay, BestScoreBlinksOverTheLastPictureBeforeTheNewOneIsDrawn
     engine->Playfield[2][18] = CellEmpty;
     PlacePiece(PieceO, 1, 5, 3);
     engine->DrawPlayfield(true);
-    visuals->DrawTextOutlined(GameFont, "Hi-Score:", 0, 0, 0, 420, 110, JustifyLeft);
-    visuals->DrawTextOutlined(GameFont, "5000", 0, 0, 0, 420, 140, JustifyLeft);
+    DrawPanel(PanelHiScoreLabel, nullptr, 0);
+    DrawPanel(PanelHiScore, "5000", 0);
     EXPECT_TRUE(Snapshot() == Presented[0]) << "the blink starts over the picture last drawn";
-    visuals->DrawTextOutlined(GameFont, "Hi-Score:", 255, 255, 255, 420, 110, JustifyLeft);
-    visuals->DrawTextOutlined(GameFont, "5000", 255, 255, 255, 420, 140, JustifyLeft);
+    DrawPanel(PanelHiScoreLabel);
+    DrawPanel(PanelHiScore, "5000");
     EXPECT_TRUE(Snapshot() == Presented[1]) << "and shows them in white again";
 }
 
@@ -258,17 +271,14 @@ TEST_F(PlayfieldDisplay, WholePictureComposedByHand) {
     const std::vector<Uint32> drawn = Draw();
 
     visuals->ClearScreen(0, 0, 0);
-    auto text = [](const char* s, Sint16 x, Sint16 y) {
-        visuals->DrawTextOutlined(GameFont, s, 255, 255, 255, x, y, JustifyLeft);
-    };
-    text("Hi-Score:", 420, 110);
-    text("5000", 420, 140);
-    text("Score:", 420, 190);
-    text("1234", 420, 220);
-    text("Lines:", 420, 290);
-    text("56", 520, 290);
-    text("Level:", 420, 350);
-    text("7", 520, 350);
+    DrawPanel(PanelHiScoreLabel);
+    DrawPanel(PanelHiScore, "5000");
+    DrawPanel(PanelScoreLabel);
+    DrawPanel(PanelScore, "1234");
+    DrawPanel(PanelLinesLabel);
+    DrawPanel(PanelLines, "56");
+    DrawPanel(PanelLevelLabel);
+    DrawPanel(PanelLevel, "7");
     for (int row = 0; row <= 19; ++row)
         for (int column = 1; column <= 12; ++column) {
             const bool wall = column == 1 || column == 12 || row == 19;
@@ -276,14 +286,15 @@ TEST_F(PlayfieldDisplay, WholePictureComposedByHand) {
         }
     visuals->DrawSprite(SpriteBoxYellow, CellScreenX(4), CellScreenY(18), 255);
     // The next-piece frame: a wall ring, the O piece in the middle of its inside.
-    for (int q = 0; q < 4; ++q)
-        for (int p = 0; p < 6; ++p) {
-            const Sint16 x = static_cast<Sint16>(420 + 32 * p), y = static_cast<Sint16>(497 + 32 * q);
-            if (q == 0 || q == 3 || p == 0 || p == 5) visuals->DrawSprite(SpriteBoxBorder, x, y, 255);
+    for (int q = 0; q < NextFrameRows; ++q)
+        for (int p = 0; p < NextFrameColumns; ++p) {
+            const Sint16 x = static_cast<Sint16>(NextX(p)), y = static_cast<Sint16>(NextY(q));
+            if (q == 0 || q == NextFrameRows - 1 || p == 0 || p == NextFrameColumns - 1)
+                visuals->DrawSprite(SpriteBoxBorder, x, y, 255);
             else if (p == 2 || p == 3) visuals->DrawSprite(SpriteBoxBlue, x, y, 255);
             else visuals->DrawSprite(SpriteBoxBlack, x, y, 128);
         }
-    text("NEXT", 467, 480);
+    DrawPanel(PanelNextLabel);
     EXPECT_TRUE(Snapshot() == drawn);
 }
 

@@ -3,6 +3,8 @@
 // One frame of play: what the input does, when the screen is drawn, the special keys and the pause.
 #include "tests/support/engine_fixture.h"
 
+#include "screens/screen_texts.h"
+
 using namespace enginetest;
 
 class PlayingScreen : public EngineTest {
@@ -108,13 +110,14 @@ TEST_F(PlayingScreen, PauseFreezesEverythingAndShowsItsTextsOverThePicture) {
 
     // Only the texts' rows changed: the playfield picture stayed as it was.
     const std::vector<Uint32> paused = Snapshot();
-    visuals->DrawTextOutlined(GameFont, "GAME PAUSED", 255, 255, 255, 80, 280, JustifyLeft);
-    visuals->DrawTextOutlined(GameFont, "Press [SPACE] To Play", 255, 255, 255, 30, 320, JustifyLeft);
+    for (int id = 0; id < PauseTextCount; ++id) DrawScreenText(PauseTexts[id]);
     EXPECT_EQ(Snapshot(), paused) << "drawn over the picture on show";
+    // The rows of the two texts, outline and all.
+    const int textsTop = PauseTexts[PauseTitle].Y - 10, textsBottom = PauseTexts[PauseHint].Y + 60;
     int changedOutsideText = 0;
     for (int y = 0; y < WindowHeight; ++y)
         for (int x = 0; x < WindowWidth; ++x)
-            if ((y < 270 || y > 380) && before[y * WindowWidth + x] != paused[y * WindowWidth + x])
+            if ((y < textsTop || y > textsBottom) && before[y * WindowWidth + x] != paused[y * WindowWidth + x])
                 ++changedOutsideText;
     EXPECT_EQ(changedOutsideText, 0);
     EXPECT_NE(before, paused);

@@ -4,10 +4,11 @@
 // place: nothing may leave the 640x640 window, texts that share a row may not run into each other,
 // and both fonts must have a glyph for every Latin-1 character the game can show.
 //
-// The texts the screens draw from their own tables are read from those tables; kTexts holds the
-// rest (widest values, marks, frames, the playfield panel), and kPairs the texts that share a
-// row. kHowToPlay and kHistory pin the words and pages of the paged screens. A clash we accept
-// goes into kKnownLimits, which reports it without failing.
+// Every text and every place is read from the tables the screens draw from, so a change of words
+// or a moved text is measured where it now stands; the test itself holds only the widest content
+// a changing text can show and the help screens' words. kHowToPlay and kHistory pin the words and
+// pages of the paged screens. A clash we accept goes into KnownLimits, which reports it without
+// failing.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "audio/audio.h"
+#include "engine/brikka_engine.h"
 #include "engine/game_mode_rules.h"
 #include "engine/panel_texts.h"
 #include "presentation/visuals.h"
@@ -49,41 +51,13 @@ struct FitText {
     int Y;
 };
 
-#define LEFT(text, font, x, y) \
-    { text, font, x, JustifyLeft, y }
-#define RIGHT(text, font, margin, y) \
-    { text, font, margin, JustifyRight, y }
-#define CENTRE(text, font, y) \
-    { text, font, 0, JustifyCenter, y }
+// The widest content of the texts that change: ten of the widest letter (a name typed to the
+// limit), the largest score the tables print, and the largest count of lines.
+const char* const WidestName = "WWWWWWWWWW";
+const char* const WidestScore = "2147483647";
+const char* const WidestCount = "65535";
 
-// The texts drawn from no table of their own: the widest values a field can show, the marks
-// and the frames of the menu screens. The screens' own tables (intro, title,
-// music selection, options, help, high scores, name entry, staff roll) are read directly below.
-// clang-format off
-static const FitText kTexts[] = {
-    // --- Title screen (and the music selection's copy of it) ---
-    CENTRE("WWWWWWWWWW", GameFont, 130),  // widest best name
-    CENTRE("2147483647", GameFont, 180),  // widest best score
-    LEFT("=>", GameFont, 150, 230),
-    RIGHT("<=", GameFont, 150, 480),
-
-    // --- Options screen (the frame comes from its table) ---
-    CENTRE("__________________________________", GameFont, 555),
-    LEFT("=>", GameFont, 150, 596),
-    RIGHT("<=", GameFont, 150, 596),
-
-    // --- High-score tables (the frame, headings and "WON!" come from their tables) ---
-    LEFT("5.", GameFont, 5, 490),
-    LEFT("2147483647", GameFont, 470, 490),  // widest score in the last column
-
-    // --- Name entry ---
-    CENTRE("WWWWWWWWWW", GameFont, 330),  // widest name
-
-};
-// clang-format on
-
-// A line of a paged text screen: rows are 40 px apart from y 56, 13 to a page, and left-justified
-// lines start at x 10.
+// A line of a paged text screen as the test pins its words; the screen's table gives its place.
 struct HelpLine {
     const char* Text;
     Uint8 Font;
@@ -214,44 +188,17 @@ const int Apart = 2 * Outline;
 // The faces may meet but not overlap (a superscript hugging its word).
 const int Touching = 0;
 
-// The options rows are paired from their own table in OptionsRowPairs.
-// clang-format off
-static const FitPair kPairs[] = {
-    // First message: the product line, the superscript "TM" between its two parts.
-    {LEFT("BrikkaStravok 100%", GameFont, 46, 55), LEFT("TM", GameFont, 307, 43), Touching},
-    {LEFT("TM", GameFont, 307, 43), LEFT("Ver. 5.9 Remix", GameFont, 360, 55), Touching},
-    // Music selection: the arrows either side of the widest track label.
-    {LEFT("<=", GameFont, 0, 390), CENTRE("Bonus Track #10", GameFont, 390), Apart},
-    {CENTRE("Bonus Track #10", GameFont, 390), RIGHT("=>", GameFont, 0, 390), Apart},
-    // High-score tables: the columns (the marks beside every mode title are checked from the
-    // title table in ScoreScreenTablesFitTheWindow).
-    {LEFT("Name", GameFont, 40, 120), LEFT("Level", GameFont, 270, 120), Apart},
-    {LEFT("Level", GameFont, 270, 120), LEFT("Lines", GameFont, 370, 120), Apart},
-    {LEFT("Lines", GameFont, 370, 120), LEFT("Score", GameFont, 470, 120), Apart},
-    {LEFT("5.", GameFont, 5, 490), LEFT("WWWWWWWWWW", GameFont, 40, 490), Apart},
-    {LEFT("WON!", GameFont, 270, 170), LEFT("65535", GameFont, 370, 170), Apart},
-    {LEFT("65535", GameFont, 270, 170), LEFT("65535", GameFont, 370, 170), Apart},
-    {LEFT("65535", GameFont, 370, 170), LEFT("2147483647", GameFont, 470, 170), Apart},
-    // A realistic long name before the level column.
-    {LEFT("Alexandria", GameFont, 40, 170), LEFT("WON!", GameFont, 270, 170), Apart},
-};
-// clang-format on
-
-// Pairs that do not fit and are accepted as known limits of the layout: reported, not failed.
-static const FitPair kKnownLimits[] = {
-    // Ten of the widest letter: a name typed to the limit is wider than its column, so the
-    // table cuts it where the column ends (x 264), clear of the level.
-    {LEFT("WWWWWWWWWW", GameFont, 40, 170), LEFT("WON!", GameFont, 270, 170), Apart},
-    {LEFT("MMMMMMMMMM", GameFont, 40, 170), LEFT("10", GameFont, 270, 170), Apart},
-};
-
-#undef LEFT
-#undef RIGHT
-#undef CENTRE
-
-// The texts that the intro, title, music-selection, options and help screens draw from their own
-// tables, read from those tables so that a change of words is measured at once.
+// A row of a text table as the screen draws it; at another y (a mark beside a row); a changing
+// text at the widest it shows in its place; an entry of a high-score column.
 static FitText FromTable(const ScreenText& t) { return FitText{t.Text, t.Font, t.X, t.Justify, t.Y}; }
+static FitText AtY(const ScreenText& t, int y) { return FitText{t.Text, t.Font, t.X, t.Justify, y}; }
+static FitText InPlace(const ScreenText& place, const char* text) {
+    return FitText{text, place.Font, place.X, place.Justify, place.Y};
+}
+static FitText Entry(const char* text, HighScoreColumnId column, int place) {
+    const ScreenText& heading = HighScoreHeadings[column];
+    return FitText{text, heading.Font, heading.X, JustifyLeft, HighScorePlaceLabels[place].Y};
+}
 
 // A panel text at the widest the row can show.
 static FitText PanelFitText(const PanelText& t) {
@@ -291,19 +238,74 @@ static std::vector<FitText> ScreenTableTexts() {
     for (int i = 0; i < PauseTextCount; ++i) texts.push_back(FromTable(PauseTexts[i]));
     texts.push_back(FromTable(GameOverWords));
     for (int i = 0; i < HighScoreColumnCount; ++i) texts.push_back(FromTable(HighScoreHeadings[i]));
-    texts.push_back(FitText{WonLevelText, GameFont, HighScoreHeadings[ColumnLevel].X, JustifyLeft, 490});
+    for (int place = 0; place < HighScorePlaces; ++place) {
+        texts.push_back(FromTable(HighScorePlaceLabels[place]));
+        texts.push_back(Entry(WonLevelText, ColumnLevel, place));
+        texts.push_back(Entry(WidestScore, ColumnScore, place));
+    }
+    texts.push_back(InPlace(TextSlots[TextSlotTitleBestName], WidestName));
+    texts.push_back(InPlace(TextSlots[TextSlotTitleBestScore], WidestScore));
+    texts.push_back(InPlace(TextSlots[TextSlotNameBeingEntered], WidestName));
     for (int track = 0; track < InGameTrackCount; ++track)
-        texts.push_back(FitText{TrackLabels[track], GameFont, 0, JustifyCenter, 390});
+        texts.push_back(InPlace(TextSlots[TextSlotTrackLabel], TrackLabels[track]));
     for (int r = 0; r < OptionsRowBack; ++r) {
         const OptionsRow& row = OptionsRows[r];
         texts.push_back(FitText{Settings[row.Setting].Label, GameFont, row.LabelX, JustifyLeft, row.Y});
         for (const char* value : OptionsValueTexts(row))
-            texts.push_back(FitText{value, GameFont, row.LabelX, JustifyRight, row.Y});
+            texts.push_back(FitText{value, GameFont, row.ValueX, JustifyRight, row.Y});
+        if (row.RuleY) texts.push_back(FitText{MenuRule, GameFont, 0, JustifyCenter, row.RuleY});
     }
     for (int mode = 0; mode < GameModeCount; ++mode)
-        texts.push_back(FitText{GameModes[mode].Description.Text, GameFont, 0, JustifyCenter, 90});
+        texts.push_back(InPlace(TextSlots[TextSlotModeDescription], GameModes[mode].Description.Text));
+    // The marks beside every button and every row that pages.
+    for (int place = 0; place < MenuButtonPlaceCount; ++place)
+        for (Uint8 mark : {MarkButtonLeft, MarkButtonRight})
+            texts.push_back(AtY(MenuMarks[mark], MenuButtonPlaces[place].Y));
+    for (Uint8 mark : {MarkPagingLeft, MarkPagingRight}) {
+        texts.push_back(AtY(MenuMarks[mark], TextSlots[TextSlotModeTableTitle].Y));
+        for (int r = 0; r < OptionsRowBack; ++r) texts.push_back(AtY(MenuMarks[mark], OptionsRows[r].Y));
+    }
     for (const PanelText& t : PanelTexts) texts.push_back(PanelFitText(t));
     return texts;
+}
+
+// The texts that share a row, read from the tables.
+static std::vector<FitPair> RowPairs() {
+    // First message: the product line, the superscript "TM" between its two parts.
+    std::vector<FitPair> pairs = {
+        {FromTable(FirstMessageTexts[FirstMessageProduct]), FromTable(FirstMessageTexts[FirstMessageTrademark]),
+         Touching},
+        {FromTable(FirstMessageTexts[FirstMessageTrademark]), FromTable(FirstMessageTexts[FirstMessageVersion]),
+         Touching},
+    };
+    // Music selection: the arrows either side of every track label.
+    for (int track = 0; track < InGameTrackCount; ++track) {
+        const FitText label = InPlace(TextSlots[TextSlotTrackLabel], TrackLabels[track]);
+        pairs.push_back({FromTable(MusicPanelTexts[MusicPanelLeftArrow]), label, Apart});
+        pairs.push_back({label, FromTable(MusicPanelTexts[MusicPanelRightArrow]), Apart});
+    }
+    // High-score tables: the column headings, and in every row the place, the widest entries
+    // and a realistic long name before the level.
+    for (int column = 0; column + 1 < HighScoreColumnCount; ++column)
+        pairs.push_back({FromTable(HighScoreHeadings[column]), FromTable(HighScoreHeadings[column + 1]), Apart});
+    for (int place = 0; place < HighScorePlaces; ++place) {
+        pairs.push_back({FromTable(HighScorePlaceLabels[place]), Entry(WidestName, ColumnName, place), Apart});
+        pairs.push_back({Entry(WonLevelText, ColumnLevel, place), Entry(WidestCount, ColumnLines, place), Apart});
+        pairs.push_back({Entry(WidestCount, ColumnLevel, place), Entry(WidestCount, ColumnLines, place), Apart});
+        pairs.push_back({Entry(WidestCount, ColumnLines, place), Entry(WidestScore, ColumnScore, place), Apart});
+        pairs.push_back({Entry("Alexandria", ColumnName, place), Entry(WonLevelText, ColumnLevel, place), Apart});
+    }
+    return pairs;
+}
+
+// Pairs that do not fit and are accepted as known limits of the layout: reported, not failed.
+// Ten of the widest letter: a name typed to the limit is wider than its column, so the table
+// cuts it where the column ends (x 264), clear of the level.
+static std::vector<FitPair> KnownLimits() {
+    return {
+        {Entry(WidestName, ColumnName, 0), Entry(WonLevelText, ColumnLevel, 0), Apart},
+        {Entry("MMMMMMMMMM", ColumnName, 0), Entry("10", ColumnLevel, 0), Apart},
+    };
 }
 
 // The playfield panel's labels against the numbers that share their row.
@@ -322,11 +324,11 @@ static std::vector<FitPair> OptionsRowPairs() {
     for (int r = 0; r < OptionsRowBack; ++r) {
         const OptionsRow& row = OptionsRows[r];
         FitText label{Settings[row.Setting].Label, GameFont, row.LabelX, JustifyLeft, row.Y};
-        pairs.push_back({FitText{"<=", GameFont, 1, JustifyLeft, row.Y}, label, Apart});
+        pairs.push_back({AtY(MenuMarks[MarkPagingLeft], row.Y), label, Apart});
         for (const char* value : OptionsValueTexts(row)) {
-            FitText shown{value, GameFont, row.LabelX, JustifyRight, row.Y};
+            FitText shown{value, GameFont, row.ValueX, JustifyRight, row.Y};
             pairs.push_back({label, shown, Apart});
-            pairs.push_back({shown, FitText{"=>", GameFont, 1, JustifyRight, row.Y}, Apart});
+            pairs.push_back({shown, AtY(MenuMarks[MarkPagingRight], row.Y), Apart});
         }
     }
     return pairs;
@@ -392,9 +394,8 @@ TTF_Font* TextFit::Fonts[FontCount] = {nullptr, nullptr};
 // edge the game fixes may sit at the window's border, where the outline is clipped by design.
 // Vertically the face stays inside. The texts of the row pairs are checked too.
 TEST_F(TextFit, EveryTextStaysInsideTheWindow) {
-    std::vector<FitText> texts(std::begin(kTexts), std::end(kTexts));
-    for (const FitText& t : ScreenTableTexts()) texts.push_back(t);
-    for (const FitPair& p : kPairs) {
+    std::vector<FitText> texts = ScreenTableTexts();
+    for (const FitPair& p : RowPairs()) {
         texts.push_back(p.Left);
         texts.push_back(p.Right);
     }
@@ -423,9 +424,9 @@ TEST_F(TextFit, EveryTextStaysInsideTheWindow) {
 }
 
 TEST_F(TextFit, TextsSharingARowDoNotTouch) {
-    std::vector<FitPair> pairs(std::begin(kPairs), std::end(kPairs));
+    std::vector<FitPair> pairs = RowPairs();
     for (const FitPair& p : PanelRowPairs()) pairs.push_back(p);
-    ASSERT_EQ(pairs.size(), std::size(kPairs) + 3) << "Lines, Level and Time pair with their numbers";
+    ASSERT_EQ(pairs.size(), RowPairs().size() + 3) << "Lines, Level and Time pair with their numbers";
     for (const FitPair& p : pairs) {
         Box a = Place(p.Left);
         Box b = Place(p.Right);
@@ -457,7 +458,7 @@ TEST_F(TextFit, PanelTextsThatChangeNeverReachTheFixedOnesDrawnAfterThem) {
         }
     }
     const Box next = withOutline(Place(PanelFitText(PanelTexts[PanelNextLabel])));
-    const int insideTop = 497 + 32;  // frame row 1
+    const int insideTop = NextFrameTop + CellSize;  // frame row 1
     EXPECT_LE(next.Bottom, insideTop) << "\"NEXT\" reaches the next piece";
 }
 
@@ -501,14 +502,14 @@ TEST_F(TextFit, TheBackgroundIsCalmWhereThePanelsNumbersStand) {
 // The selection marks beside the buttons must end before the widest button begins.
 TEST_F(TextFit, ButtonMarksClearTheButtons) {
     const int buttonLeft = (WindowWidth - ButtonMaxWidth) / 2;
-    Box right = Place(FitText{"=>", GameFont, 150, JustifyLeft, 230});
-    Box left = Place(FitText{"<=", GameFont, 150, JustifyRight, 230});
+    Box right = Place(FromTable(MenuMarks[MarkButtonLeft]));
+    Box left = Place(FromTable(MenuMarks[MarkButtonRight]));
     EXPECT_LE(right.Right + Outline, buttonLeft);
     EXPECT_GE(left.Left - Outline, WindowWidth - buttonLeft);
 }
 
 TEST_F(TextFit, KnownLimitsAreReported) {
-    for (const FitPair& p : kKnownLimits) {
+    for (const FitPair& p : KnownLimits()) {
         Box a = Place(p.Left);
         Box b = Place(p.Right);
         if (a.Right + p.Gap > b.Left)
@@ -535,8 +536,7 @@ TEST_F(TextFit, BothFontsCoverLatin1) {
 
 // Every character of every drawn text has a glyph, so no text shows an empty box.
 TEST_F(TextFit, EveryDrawnCharacterHasAGlyph) {
-    std::vector<FitText> texts(std::begin(kTexts), std::end(kTexts));
-    for (const FitText& t : ScreenTableTexts()) texts.push_back(t);
+    std::vector<FitText> texts = ScreenTableTexts();
     for (const ScreenText* lines : {HowToPlayLines, HistoryLines})
         for (int i = 0; i < (lines == HowToPlayLines ? HowToPlayLineCount : HistoryLineCount); ++i)
             texts.push_back(FromTable(lines[i]));
@@ -566,7 +566,7 @@ TEST_F(TextFit, EveryLineOfTheHelpScreensTablesStaysInsideTheWindow) {
             for (int r = 0; r < HelpRowsPerPage && paged.Pages[page] + r < paged.LineCount; ++r) {
                 const ScreenText& line = paged.Lines[paged.Pages[page] + r];
                 if (!line.Text[0]) continue;
-                FitText t{line.Text, line.Font, line.X, line.Justify, 56 + 40 * r};
+                FitText t{line.Text, line.Font, line.X, line.Justify, HelpFirstRowY + HelpRowSpacing * r};
                 Box b = Place(t);
                 if (b.Right - b.Left > widest) {
                     widest = b.Right - b.Left;
@@ -622,7 +622,7 @@ TEST_F(TextFit, ScoreScreenTablesFitTheWindow) {
     for (int i = 0; i < NameEntryTextCount; ++i) texts.push_back(FromTable(NameEntryTexts[i]));
     for (int mode = 0; mode < GameModeCount; ++mode) {
         ASSERT_NE(GameModes[mode].TableTitle, nullptr) << "mode " << mode;
-        texts.push_back(FitText{GameModes[mode].TableTitle, GameFont, 0, JustifyCenter, 60});
+        texts.push_back(InPlace(TextSlots[TextSlotModeTableTitle], GameModes[mode].TableTitle));
     }
     for (const FitText& t : texts) {
         SCOPED_TRACE(Describe(t));
@@ -638,10 +638,11 @@ TEST_F(TextFit, ScoreScreenTablesFitTheWindow) {
                 << "character 0x" << std::hex << static_cast<int>(static_cast<Uint8>(*c));
     }
     for (int mode = 0; mode < GameModeCount; ++mode) {
-        const FitText title{GameModes[mode].TableTitle, GameFont, 0, JustifyCenter, 60};
-        Box left = Place(FitText{"<=", GameFont, 1, JustifyLeft, 60});
+        const ScreenText& place = TextSlots[TextSlotModeTableTitle];
+        const FitText title = InPlace(place, GameModes[mode].TableTitle);
+        Box left = Place(AtY(MenuMarks[MarkPagingLeft], place.Y));
         Box middle = Place(title);
-        Box right = Place(FitText{"=>", GameFont, 1, JustifyRight, 60});
+        Box right = Place(AtY(MenuMarks[MarkPagingRight], place.Y));
         EXPECT_LE(left.Right + Apart, middle.Left) << Describe(title);
         EXPECT_LE(middle.Right + Apart, right.Left) << Describe(title);
     }
