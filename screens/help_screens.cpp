@@ -36,7 +36,7 @@ static void DrawHelpScreen(const HelpText& help) {
         if (line < 0 || line >= help.LineCount) break;
         DrawScreenTextAt(help.Lines[line], static_cast<Sint16>(HelpFirstRowY + HelpRowSpacing * r));
     }
-    visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, 555, JustifyCenter);
+    DrawBottomRule();
     DrawMenuButton(PlaceHelpBack);
 }
 

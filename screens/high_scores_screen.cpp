@@ -106,7 +106,7 @@ static void DrawHighScoresScreen() {
     }
     if (game->MenuCursor == 0) DrawPagingMarks(TextSlots[TextSlotModeTableTitle].Y);
     else if (game->MenuCursor == MenuButtonPlaces[PlaceHighScoresBack].Slot) DrawMenuButtonMarks(PlaceHighScoresBack);
-    visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, 555, JustifyCenter);
+    DrawBottomRule();
     DrawMenuButton(PlaceHighScoresBack);
     Present();
     game->ScreenDrawn = 1;

@@ -72,6 +72,8 @@ void DrawMenuFrame(const MenuFrame& frame) {
     visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, frame.RuleY, JustifyCenter);
 }
 
+void DrawBottomRule() { visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, BottomRuleY, JustifyCenter); }
+
 void AcknowledgeMenuAction() {
     audio->PlaySound(SoundPieceDrop);
     game->ScreenDrawn = 0;

@@ -9,8 +9,9 @@
 
 #include "presentation/screen_text.h"
 
-// The top of the single button at the bottom of a menu screen (Back, or the name entry's Exit).
-enum { BottomButtonY = 596 };
+// The top of the single button at the bottom of a menu screen (Back, or the name entry's Exit),
+// and of the rule above it.
+enum { BottomButtonY = 596, BottomRuleY = 555 };
 
 // Where the screens stand their picture buttons, centred at Y: the press of a button is found in
 // the rectangle it was last drawn in, or by the confirm key with MenuCursor on Slot, so drawing
@@ -54,6 +55,8 @@ struct MenuFrame {
 enum { MenuTitleY = 2 };
 // The backdrop, then the frame's title and rule. Composes only.
 void DrawMenuFrame(const MenuFrame& frame);
+// The rule at BottomRuleY.
+void DrawBottomRule();
 
 // Paging by mouse: a click on the left half pages back, on the right half forward; the middle
 // column x 320 belongs to neither.

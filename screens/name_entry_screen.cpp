@@ -27,7 +27,7 @@ const ScreenText NameEntryTexts[] = {
     {"Enter your name using the keyboard:",  GameFont, 255, 255, 0,    JustifyCenter, 0, 230},
     {"Press [Backspace] key to erase.",      GameFont, 255, 255, 0,    JustifyCenter, 0, 440},
     {"Press [Enter] key when done.",         GameFont, 255, 255, 0,    JustifyCenter, 0, 510},
-    {MenuRule,                               GameFont, 255, 255, 0,    JustifyCenter, 0, 555},
+    {MenuRule,                               GameFont, 255, 255, 0,    JustifyCenter, 0, BottomRuleY},
 };
 // clang-format on
 static_assert(sizeof NameEntryTexts / sizeof *NameEntryTexts == NameEntryTextCount, "one row per name-entry text");

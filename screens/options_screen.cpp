@@ -34,7 +34,7 @@ const OptionsRow OptionsRows[] = {
     {SettingBackgroundOff,     60,   60,   373, 0,    {367, 419}},  // OptionsRowBackground
     {SettingPressingUp,        60,   60,   427, 458,  {421, 487}},  // OptionsRowPressingUp
     {SettingMusicVolume,       70,   70,   500, 0,    {489, 541}},  // OptionsRowMusicVolume
-    {SettingSoundVolume,       70,   70,   545, 555,  {543, 584}},  // OptionsRowSoundVolume
+    {SettingSoundVolume,       70,   70,   545, BottomRuleY, {543, 584}},  // OptionsRowSoundVolume
     {SettingCount,             0,    0,    BottomButtonY, 0, {-1, -2}},  // OptionsRowBack: the button's own
 };
 // clang-format on

@@ -92,11 +92,12 @@ TEST_F(HelpScreens, SidewaysDoesNothing) {
     }
 }
 
-int RowTop(int row) { return 56 + 40 * row; }
+int RowTop(int row) { return HelpFirstRowY + HelpRowSpacing * row; }
 
 // Any text face on a row: white, yellow, green or the stamp's grey.
 int TextPixelsOnRows(int firstRow, int lastRow) {
-    int y0 = RowTop(firstRow), y1 = std::min(RowTop(lastRow) + 40, 552);  // the rule is drawn at 555
+    // Above the bottom rule's outline.
+    int y0 = RowTop(firstRow), y1 = std::min(RowTop(lastRow) + HelpRowSpacing, BottomRuleY - 3);
     return CountColour(0, y0, 640, y1, White) + CountColour(0, y0, 640, y1, Yellow) +
            CountColour(0, y0, 640, y1, Green) + CountColour(0, y0, 640, y1, {180, 180, 180});
 }
