@@ -15,6 +15,27 @@ void Audio::PlayMusic(Uint8 id, int loops) {
     if (Mix_PlayMusic(Music[id], loops) == -1) printf("Mix_PlayMusic: %s\n", SDL_GetError());
 }
 
+namespace {
+
+// The channels sounding, and `starting` with `sound` if it is not -1, each with its share of the
+// headroom, worked out from the volume its sound was started at. Returns how many.
+int Shares(const Audio& a, int starting, const Mix_Chunk* sound, SoundingChannel shares[], int which[]) {
+    const int channelCount = Mix_AllocateChannels(-1);
+    int count = 0;
+    for (int channel = 0; channel < channelCount && count < MixingChannels; ++channel) {
+        const bool starts = channel == starting;
+        if (!starts && !Mix_Playing(channel)) continue;
+        const Mix_Chunk* chunk = starts ? sound : Mix_GetChunk(channel);
+        shares[count] = {a.PeakOf(chunk), chunk ? chunk->volume : 0,
+                         starts ? a.SoundVolume : a.ChannelVolumes[channel]};
+        which[count++] = channel;
+    }
+    ShareHeadroom(shares, count, SoundHeadroom(a.MusicVolume));
+    return count;
+}
+
+}  // namespace
+
 // The mixer adds each channel to the music and clips at every add, so nothing after the mix
 // could undo a clipped sum: the sounds are kept below full scale before they are added.
 void Audio::PlaySound(Uint8 id) {
@@ -32,24 +53,29 @@ void Audio::PlaySound(Uint8 id) {
             Mix_Volume(c, SoundVolume);
             channel = c;
         }
-    if (channel >= 0) {
-        SoundingChannel sounding[MixingChannels + 1];
-        int playing[MixingChannels];
-        int count = 0;
-        for (int other = 0; other < channelCount && count < MixingChannels; ++other) {
-            if (other == channel || !Mix_Playing(other)) continue;
-            sounding[count] = {PeakOf(Mix_GetChunk(other)), Mix_VolumeChunk(Mix_GetChunk(other), -1),
-                               Mix_Volume(other, -1)};
-            playing[count++] = other;
-        }
-        sounding[count] = {PeakOf(Sounds[id]), SoundVolume, SoundVolume};
-        ShareHeadroom(sounding, count + 1, SoundHeadroom(MusicVolume));
-        for (int i = 0; i < count; ++i) Mix_Volume(playing[i], sounding[i].Volume);
-        Mix_Volume(channel, sounding[count].Volume);
+    if (channel >= 0 && Sounds[id]) {
+        SoundingChannel shares[MixingChannels];
+        int which[MixingChannels];
+        const int count = Shares(*this, channel, Sounds[id], shares, which);
+        // A channel still coming back up from an earlier crowd keeps its lower volume.
+        for (int i = 0; i < count; ++i)
+            if (which[i] == channel || Mix_Volume(which[i], -1) > shares[i].Volume)
+                Mix_Volume(which[i], shares[i].Volume);
+        ChannelVolumes[channel] = SoundVolume;
     }
     const int played = Mix_PlayChannelTimed(channel, Sounds[id], 0, -1);
     SDL_UnlockAudio();
     if (played == -1) printf("Mix_PlayChannel: %s\n", SDL_GetError());
+}
+
+void Audio::RaiseShares() {
+    SoundingChannel shares[MixingChannels];
+    int which[MixingChannels];
+    const int count = Shares(*this, -1, nullptr, shares, which);
+    for (int i = 0; i < count; ++i) {
+        const int volume = Mix_Volume(which[i], -1);
+        if (volume < shares[i].Volume) Mix_Volume(which[i], RaisedVolume(volume, shares[i].Volume));
+    }
 }
 
 // A sound that is not one of ours is taken to reach full scale.
@@ -63,7 +89,10 @@ Sint32 Audio::PeakOf(const Mix_Chunk* sound) const {
 void Audio::ApplyMusicVolume() { Mix_VolumeMusic(MusicVolume); }
 
 void Audio::ApplySoundVolume() {
-    for (int channel = 0; channel < MixingChannels; ++channel) Mix_Volume(channel, SoundVolume);
+    for (int channel = 0; channel < MixingChannels; ++channel) {
+        Mix_Volume(channel, SoundVolume);
+        ChannelVolumes[channel] = SoundVolume;
+    }
     for (Mix_Chunk* sound : Sounds)
         if (sound) Mix_VolumeChunk(sound, SoundVolume);
 }

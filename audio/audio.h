@@ -55,10 +55,13 @@ public:
     void FreeMusic();          // shut-down
     void FreeSounds();         // shut-down
     void PlayMusic(Uint8 id, int loops);
-    // On the first free channel; lowers the sounds already playing, and this one, only as much as
-    // they need to stay below full scale together over the music.
+    // On the first free channel. Sounds that play at once share what the music leaves below full
+    // scale: a sound that starts lowers the ones playing, and itself, only as far as they need.
     void PlaySound(Uint8 id);
     Sint32 PeakOf(const Mix_Chunk* sound) const;  // from SoundPeaks; FullScale for a sound not ours
+    // The mixer's thread, after every chunk: the lowered sounds come back up to their shares
+    // among the ones still playing.
+    void RaiseShares();
     // Applied at once by the options screen.
     void ApplyMusicVolume();
     void ApplySoundVolume();
@@ -68,7 +71,8 @@ public:
     Uint8 InGameTrack;  // 0..9, played as music id InGameTrack + 2
     Mix_Chunk* Sounds[SoundCount];
     Sint32 SoundVolume;
-    Uint16 SoundPeaks[SoundCount];  // the largest sample of each sound, as the mixer holds it
+    Uint16 SoundPeaks[SoundCount];          // the largest sample of each sound, as the mixer holds it
+    Sint32 ChannelVolumes[MixingChannels];  // the sound volume each channel's sound was started at
 };
 
 extern Audio* audio;

@@ -6,7 +6,7 @@
 
 #include "core/settings.h"
 
-Audio::Audio() : Music(), MusicVolume(), InGameTrack(0), Sounds(), SoundVolume(), SoundPeaks() {
+Audio::Audio() : Music(), MusicVolume(), InGameTrack(0), Sounds(), SoundVolume(), SoundPeaks(), ChannelVolumes() {
     for (int id = 0; id < SettingCount; ++id)
         if (Settings[id].AudioField) this->*Settings[id].AudioField = Settings[id].Default;
 }

@@ -50,6 +50,9 @@ const char* const SoundFiles[] = {
 // clang-format on
 static_assert(sizeof SoundFiles / sizeof *SoundFiles == SoundCount, "one file per sound");
 
+// Run by the mixer after each chunk, with the audio locked; the chunk itself is left as it is.
+void RaiseSharesAfterMixing(int, void*, int, void* playing) { static_cast<Audio*>(playing)->RaiseShares(); }
+
 }  // namespace
 
 // A track that fails stays empty; playing it later reports and plays nothing.
@@ -67,6 +70,9 @@ void Audio::LoadSounds() {
         if (!Sounds[id]) fprintf(stderr, "Couldn't load %s: %s\n", "Sound", SDL_GetError());
     }
     MeasureSoundPeaks();
+    // Once: loading again (the tests do) must not add a second one. The game has no other.
+    Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
+    Mix_RegisterEffect(MIX_CHANNEL_POST, RaiseSharesAfterMixing, nullptr, this);
 }
 
 // The mixer holds a sound in its own format; one it cannot read as 16-bit samples counts as
@@ -103,6 +109,7 @@ void Audio::FreeMusic() {
 }
 
 void Audio::FreeSounds() {
+    Mix_UnregisterAllEffects(MIX_CHANNEL_POST);
     Mix_HaltChannel(-1);
     for (Mix_Chunk*& sound : Sounds) {
         if (sound) Mix_FreeChunk(sound);

@@ -22,3 +22,9 @@ void ShareHeadroom(SoundingChannel channels[], int count, Sint32 headroom) {
     for (int i = 0; i < count; ++i)
         channels[i].Volume = static_cast<int>(static_cast<long long>(channels[i].Volume) * room / total);
 }
+
+int RaisedVolume(int volume, int share) {
+    if (volume >= share) return volume;
+    const int step = volume + volume / 4;
+    return step > volume + 1 ? (step < share ? step : share) : volume + 1;
+}

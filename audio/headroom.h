@@ -25,7 +25,11 @@ struct SoundingChannel {
 Sint32 SoundHeadroom(int musicVolume);
 
 // When the channels' bounds add up to more than `headroom`, lowers every channel's volume by one
-// factor, so that they fit and keep their balance; otherwise leaves them as they are. A starting
-// sound comes in at its own volume before the factor, so the newest sound is the loudest of a
-// crowd and the older ones recede.
+// factor, so that they fit and keep their balance; otherwise leaves them as they are. Given the
+// volumes the sounds were started at, this is each channel's share while they sound together.
 void ShareHeadroom(SoundingChannel channels[], int count, Sint32 headroom);
+
+// One step back up towards a channel's share, after the sounds it gave room to have ended: about
+// 2 dB a mixed chunk (23 ms), so a sound lowered 12 dB is back within a sixth of a second, and
+// without a jump.
+int RaisedVolume(int volume, int share);

@@ -33,7 +33,7 @@ TEST(ShareHeadroom, LowersEveryChannelByOneFactorOnlyWhenTheyWouldNotFit) {
     const Case cases[] = {
         {"a sound alone at full volumes keeps them", {{15504, 128, 128}}, full, {128}},
         {"two of them share the room evenly", {{15504, 128, 128}, {15504, 128, 128}}, full, {68, 68}},
-        {"the newest of a crowd is the loudest", {{15504, 128, 68}, {15504, 128, 68}, {15504, 128, 128}}, full, {35, 35, 66}},
+        {"channels at other volumes keep their balance", {{15504, 128, 68}, {15504, 128, 68}, {15504, 128, 128}}, full, {35, 35, 66}},
         {"six at the default volumes fit", std::vector<SoundingChannel>(6, {15504, 64, 64}), SoundHeadroom(64), {64, 64, 64, 64, 64, 64}},
         {"three at 96 do not", std::vector<SoundingChannel>(3, {15504, 96, 96}), SoundHeadroom(96), {75, 75, 75}},
         {"exactly full is left alone", {{10000, 128, 100}, {10000, 128, 28}}, 10000, {100, 28}},
@@ -50,6 +50,22 @@ TEST(ShareHeadroom, LowersEveryChannelByOneFactorOnlyWhenTheyWouldNotFit) {
         // Whatever the case, the bounds fit the room afterwards: no sample of the mix can clip.
         EXPECT_LE(BoundOf(channels), static_cast<long long>(c.Headroom) * 128 * 128);
     }
+}
+
+TEST(RaisedVolume, ClimbsAQuarterAStepAndAtLeastOneUpToTheShareAndNeverLowers) {
+    struct Case {
+        int Volume, Share, Raised;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {31, 128, 38}, {112, 128, 128}, {0, 128, 1}, {3, 128, 4}, {64, 64, 64}, {90, 40, 90},
+    };
+    // clang-format on
+    for (const Case& c : cases) EXPECT_EQ(RaisedVolume(c.Volume, c.Share), c.Raised) << c.Volume << " to " << c.Share;
+    // From a share of a sixteenth (24 dB down) back to the whole volume within a third of a second.
+    int volume = 8, chunks = 0;
+    while (volume < 128) volume = RaisedVolume(volume, 128), ++chunks;
+    EXPECT_LE(chunks * 512, 22050 / 3);
 }
 
 }  // namespace

@@ -210,10 +210,10 @@ TEST_F(AudioPlay, SoundsPlayingTogetherShareWhatTheMusicLeaves) {
     };
     // clang-format off
     const Step full[] = {
-        {SoundLineCleared,    {128}},               // alone: untouched
-        {SoundLineCleared,    {68, 68}},            // two share the room evenly
-        {SoundStakkorCleared, {30, 30, 58}},        // the newest leads
-        {SoundLineCleared,    {15, 15, 30, 66}},
+        {SoundLineCleared,    {128}},             // alone: untouched
+        {SoundLineCleared,    {68, 68}},          // two share the room evenly
+        {SoundStakkorCleared, {41, 41, 41}},
+        {SoundLineCleared,    {31, 31, 31, 31}},
     };
     // clang-format on
     audio->MusicVolume = 128;
@@ -231,6 +231,17 @@ TEST_F(AudioPlay, SoundsPlayingTogetherShareWhatTheMusicLeaves) {
         EXPECT_LE(bound, static_cast<long long>(SoundHeadroom(128)) * 128 * 128);
     }
 
+    // When the others end, the one left comes back up to its whole volume, a step a chunk.
+    Mix_HaltChannel(1);
+    Mix_HaltChannel(2);
+    Mix_HaltChannel(3);
+    for (int chunk = 0; chunk < 30; ++chunk) {
+        SDL_LockAudio();
+        audio->RaiseShares();
+        SDL_UnlockAudio();
+    }
+    EXPECT_EQ(Mix_Volume(0, -1), 128);
+
     // At the default volumes the same crowd fits as it is, and an idle channel takes the sound
     // volume again.
     Mix_HaltChannel(-1);
@@ -243,13 +254,12 @@ TEST_F(AudioPlay, SoundsPlayingTogetherShareWhatTheMusicLeaves) {
     Mix_HaltChannel(-1);
     audio->MusicVolume = 128;
     audio->SoundVolume = 128;
-    Mix_Volume(0, 128);
+    audio->ApplySoundVolume();
     Mix_Chunk* foreign = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(line.data()), static_cast<Uint32>(line.size() * 2));
     Mix_PlayChannelTimed(0, foreign, 0, -1);
     audio->PlaySound(SoundLineCleared);
     EXPECT_EQ(audio->PeakOf(foreign), FullScale);
-    EXPECT_EQ(Mix_Volume(0, -1), 43);
-    EXPECT_EQ(Mix_Volume(1, -1), 43);
+    EXPECT_EQ(Mix_Volume(1, -1), 43);  // 128 * 16567 / (32767 + 15504)
     Mix_HaltChannel(-1);
     Mix_FreeChunk(foreign);
 }
