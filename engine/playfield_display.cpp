@@ -115,8 +115,7 @@ static SDL_Surface* Layer(bool backgroundShown, bool timed) {
     SDL_FreeSurface(layer);
     // The menu backdrop is not shown during a game: the layer takes its memory, and the first
     // menu after the game dims the background again.
-    SDL_FreeSurface(visuals->MenuBackground);
-    visuals->MenuBackground = nullptr;
+    visuals->ReleaseMenuBackground();
     layer = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
     visuals->PlayfieldLayerKind = layer ? kind : 0;
     if (layer) ComposeLayer(layer, backgroundShown, timed);

@@ -93,12 +93,16 @@ void Visuals::ReleaseIntroPictures() {
     ReturnFreedMemory();
 }
 
+void Visuals::ReleaseMenuBackground() {
+    SDL_FreeSurface(MenuBackground);
+    MenuBackground = nullptr;
+}
+
 void Visuals::ReleasePlayfieldPictures() {
     SDL_FreeSurface(PlayfieldLayer);
     PlayfieldLayer = nullptr;
     PlayfieldLayerKind = 0;
     for (KeptText& kept : KeptTexts) ReleaseKeptText(kept);
-    if (!MenuBackground) BuildMenuBackground();
     ReturnFreedMemory();
 }
 
@@ -107,7 +111,6 @@ void Visuals::FreeSprites() {
         SDL_FreeSurface(sprite);  // does nothing for an empty entry
         sprite = nullptr;
     }
-    SDL_FreeSurface(MenuBackground);
-    MenuBackground = nullptr;
-    ReleasePlayfieldPictures();  // with no background left, nothing is dimmed again
+    ReleaseMenuBackground();
+    ReleasePlayfieldPictures();
 }

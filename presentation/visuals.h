@@ -78,22 +78,30 @@ public:
     void BuildMenuBackground();
     // Called when the intro is over: its three pictures are never shown again.
     void ReleaseIntroPictures();
+    // Frees the dimmed backdrop; the next menu that paints it dims the background again (a
+    // drawing: the picture is still in memory). The intro and every fade do without it.
+    void ReleaseMenuBackground();
 
     void ClearScreen(Uint8 red, Uint8 green, Uint8 blue);
     void DrawSprite(Uint8 id, Sint16 x, Sint16 y, Uint8 alpha);
     // Any picture, drawn as a sprite is (the menu buttons use it). A null picture draws nothing.
     void DrawPicture(SDL_Surface* picture, Sint16 x, Sint16 y, Uint8 alpha);
     void DrawFadeTiles(Uint8 alpha);
+    // A fade draws its picture afresh for every frame: with `remake` when the caller can make
+    // it again (nothing else is kept), else from a snapshot of the window. Either way the menu
+    // backdrop, not on show, is freed first (the next menu dims it again).
     void FadeIn();
     void FadeOut();
+    void FadeIn(void (*remake)());
+    void FadeOut(void (*remake)());
     void DrawTextOutlined(Uint8 font, const char* text, Uint8 red, Uint8 green, Uint8 blue, Sint16 x, Sint16 y,
                           Uint8 justify);
     void DrawText(Uint8 font, const char* text, Uint8 red, Uint8 green, Uint8 blue, Sint16 x, Sint16 y, Uint8 justify);
     // Renders the text into `kept` unless it holds this very text already.
     void KeepText(KeptText& kept, Uint8 font, const char* text, Uint8 red, Uint8 green, Uint8 blue);
     void DrawKeptText(const KeptText& kept, Sint16 x, Sint16 y, Uint8 justify);
-    // Releases the playing screen's layer and kept texts (the end of a game, and FreeSprites),
-    // and dims the menu backdrop again when the layer had taken its place.
+    // Releases the playing screen's layer and kept texts (the end of a game, and FreeSprites);
+    // the first menu after it dims the backdrop again.
     void ReleasePlayfieldPictures();
 
     SDL_Surface* ScreenSurface;   // the 640x640 picture: the window's own surface in a

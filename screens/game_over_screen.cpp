@@ -80,9 +80,11 @@ void RunGameOverScreen() {
             break;
         case SoundOnly: break;
         case FadeToStaff:
+            // The picture is on the window: the fade's snapshot takes the layer's memory, and
+            // the next game composes its own.
+            visuals->ReleasePlayfieldPictures();
             visuals->FadeOut();
             game->CurrentScreen = ScreenStaff;
-            visuals->ReleasePlayfieldPictures();  // the next game composes its own
             break;
         }
         if (step.Sound >= 0) audio->PlaySound(static_cast<Uint8>(step.Sound));

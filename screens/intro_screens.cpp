@@ -51,40 +51,56 @@ static bool SkipRequested() {
     return control->KeyChar == ' ' || control->Button1[SlotAny] == 1 || control->Button2[SlotAny] == 1;
 }
 
+// Each picture of the chain is drawn afresh for every frame of its fades, so the fades keep no
+// copy of the window. The intro shows no menu: the first fade frees the backdrop start-up dimmed,
+// and the title's first menu dims it again.
+static void DrawFirstMessage() {
+    visuals->ClearScreen(60, 60, 60);
+    for (const ScreenText& text : FirstMessageTexts) DrawScreenText(text);
+}
+
+static void DrawSdlLogo() {
+    visuals->ClearScreen(173, 214, 255);
+    visuals->DrawSprite(SpriteSdlLogo, 150, 200, 255);
+    DrawScreenText(SdlLogoAddressText);
+}
+
+static void DrawMakerLogo() {
+    visuals->ClearScreen(0, 0, 0);
+    visuals->DrawSprite(SpriteOrvelleLogo, 0, 200, 255);
+    visuals->DrawSprite(SpriteOrvelleLogoText, 18, 466, 255);
+    DrawScreenText(MakerLogoAddressText);
+}
+
 // Fade out, rest on the dark screen, and hand over to the next screen of the chain.
-static void LeaveIntroScreen(Uint8 nextScreen) {
+static void LeaveIntroScreen(Uint8 nextScreen, void (*picture)()) {
     game->ScreenDrawn = 0;
-    visuals->FadeOut();
+    visuals->FadeOut(picture);
     game->CurrentScreen = nextScreen;
     Hold(IntroPauseMs);
 }
 
 void RunFirstMessageScreen() {
     if (game->ScreenDrawn == 0) {
-        visuals->ClearScreen(60, 60, 60);
-        for (const ScreenText& text : FirstMessageTexts) DrawScreenText(text);
-        visuals->FadeIn();
+        visuals->FadeIn(DrawFirstMessage);
         game->ScreenDrawn = 1;
     }
     // No time limit: the message waits for the player.
     if (SkipRequested()) {
-        LeaveIntroScreen(ScreenSdlLogo);
+        LeaveIntroScreen(ScreenSdlLogo, DrawFirstMessage);
         game->IntroTimer = SdlLogoFrames;
     }
 }
 
 void RunSdlLogoScreen() {
     if (game->ScreenDrawn == 0) {
-        visuals->ClearScreen(173, 214, 255);
-        visuals->DrawSprite(SpriteSdlLogo, 150, 200, 255);
-        DrawScreenText(SdlLogoAddressText);
-        visuals->FadeIn();
+        visuals->FadeIn(DrawSdlLogo);
         game->ScreenDrawn = 1;
     }
     // The drawing frame counts too, so the screen lasts exactly its number of frames.
     --game->IntroTimer;
     if (game->IntroTimer == 0 || SkipRequested()) {
-        LeaveIntroScreen(ScreenMakerLogo);
+        LeaveIntroScreen(ScreenMakerLogo, DrawSdlLogo);
         game->IntroTimer = MakerLogoFrames;
     }
 }
@@ -93,16 +109,12 @@ void RunMakerLogoScreen() {
     if (game->ScreenDrawn == 0) {
         // The title music starts here and keeps playing through the title and its menus.
         audio->PlayMusic(MusicTitle, -1);
-        visuals->ClearScreen(0, 0, 0);
-        visuals->DrawSprite(SpriteOrvelleLogo, 0, 200, 255);
-        visuals->DrawSprite(SpriteOrvelleLogoText, 18, 466, 255);
-        DrawScreenText(MakerLogoAddressText);
-        visuals->FadeIn();
+        visuals->FadeIn(DrawMakerLogo);
         game->ScreenDrawn = 1;
     }
     --game->IntroTimer;
     if (game->IntroTimer == 0 || SkipRequested()) {
-        LeaveIntroScreen(ScreenTitle);
+        LeaveIntroScreen(ScreenTitle, DrawMakerLogo);
         visuals->ReleaseIntroPictures();
     }
 }

@@ -59,9 +59,13 @@ int PagingClick(const ClickBand& band) {
 }
 
 void DrawMenuBackdrop() {
-    // A game's picture layer takes the backdrop's memory; the first menu after it dims the
-    // background again (a drawing, not a load: the picture is still in memory).
-    if (!visuals->MenuBackground) visuals->ReleasePlayfieldPictures();
+    // A game's picture layer, the intro and each fade take the backdrop's memory; the first menu
+    // after them dims the background again (a drawing, not a load: the picture is still in
+    // memory). A layer left by a game is not needed any more.
+    if (!visuals->MenuBackground) {
+        visuals->ReleasePlayfieldPictures();
+        visuals->BuildMenuBackground();
+    }
     if (engine->BackgroundOff == 0) SDL_BlitSurface(visuals->MenuBackground, nullptr, visuals->ScreenSurface, nullptr);
     else visuals->ClearScreen(0, 0, 0);
 }

@@ -81,7 +81,6 @@ void RunMusicSelectionScreen() {
         visuals->FadeOut();
         game->CurrentScreen = ScreenPlaying;
         engine->SetupForNewGame();
-        engine->DrawPlayfield(true);
-        visuals->FadeIn();
+        visuals->FadeIn([] { engine->DrawPlayfield(true); });  // the layer makes it again
     }
 }
