@@ -5,8 +5,6 @@
 
 #include <cstdio>
 
-#include "audio/headroom.h"
-
 // The volume is applied again on every play, so a change from the options screen or the
 // settings file always holds for the next track.
 void Audio::PlayMusic(Uint8 id, int loops) {
@@ -26,8 +24,8 @@ int Shares(const Audio& a, int starting, const Mix_Chunk* sound, SoundingChannel
         const bool starts = channel == starting;
         if (!starts && !Mix_Playing(channel)) continue;
         const Mix_Chunk* chunk = starts ? sound : Mix_GetChunk(channel);
-        shares[count] = {a.PeakOf(chunk), chunk ? chunk->volume : 0,
-                         starts ? a.SoundVolume : a.ChannelVolumes[channel]};
+        shares[count] = {a.PeakOf(chunk, starts ? 0 : a.MixedSamples - a.ChannelStarts[channel]),
+                         chunk ? chunk->volume : 0, starts ? a.SoundVolume : a.ChannelVolumes[channel]};
         which[count++] = channel;
     }
     ShareHeadroom(shares, count, SoundHeadroom(a.MusicVolume));
@@ -62,13 +60,16 @@ void Audio::PlaySound(Uint8 id) {
             if (which[i] == channel || Mix_Volume(which[i], -1) > shares[i].Volume)
                 Mix_Volume(which[i], shares[i].Volume);
         ChannelVolumes[channel] = SoundVolume;
+        // Its first sample is the next one the mixer makes.
+        ChannelStarts[channel] = MixedSamples;
     }
     const int played = Mix_PlayChannelTimed(channel, Sounds[id], 0, -1);
     SDL_UnlockAudio();
     if (played == -1) printf("Mix_PlayChannel: %s\n", SDL_GetError());
 }
 
-void Audio::RaiseShares() {
+void Audio::RaiseShares(Uint32 samples) {
+    MixedSamples += samples;
     SoundingChannel shares[MixingChannels];
     int which[MixingChannels];
     const int count = Shares(*this, -1, nullptr, shares, which);
@@ -79,10 +80,11 @@ void Audio::RaiseShares() {
 }
 
 // A sound that is not one of ours is taken to reach full scale.
-Sint32 Audio::PeakOf(const Mix_Chunk* sound) const {
+Sint32 Audio::PeakOf(const Mix_Chunk* sound, Uint32 played) const {
     if (!sound) return 0;
+    const Uint32 block = played / PeakBlockSamples;
     for (int id = 0; id < SoundCount; ++id)
-        if (Sounds[id] == sound) return SoundPeaks[id];
+        if (Sounds[id] == sound) return SoundPeaks[id][block < PeakBlocks ? block : PeakBlocks - 1];
     return FullScale;
 }
 

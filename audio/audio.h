@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "audio/headroom.h"
+
 enum MusicId : Uint8 {
     MusicOpening,         // 0: loaded only
     MusicTitle,           // 1: title and menus
@@ -58,10 +60,12 @@ public:
     // On the first free channel. Sounds that play at once share what the music leaves below full
     // scale: a sound that starts lowers the ones playing, and itself, only as far as they need.
     void PlaySound(Uint8 id);
-    Sint32 PeakOf(const Mix_Chunk* sound) const;  // from SoundPeaks; FullScale for a sound not ours
-    // The mixer's thread, after every chunk: the lowered sounds come back up to their shares
-    // among the ones still playing.
-    void RaiseShares();
+    // The largest sample of `sound` from `played` samples on, from SoundPeaks; FullScale for a sound
+    // not ours.
+    Sint32 PeakOf(const Mix_Chunk* sound, Uint32 played) const;
+    // The mixer's thread, after every chunk of `samples`: the lowered sounds come back up to their
+    // shares among the ones still playing, as the others fade and end.
+    void RaiseShares(Uint32 samples);
     // Applied at once by the options screen.
     void ApplyMusicVolume();
     void ApplySoundVolume();
@@ -71,8 +75,12 @@ public:
     Uint8 InGameTrack;  // 0..9, played as music id InGameTrack + 2
     Mix_Chunk* Sounds[SoundCount];
     Sint32 SoundVolume;
-    Uint16 SoundPeaks[SoundCount];          // the largest sample of each sound, as the mixer holds it
+    // The largest sample of each sound from each block on, as the mixer holds it ([0]: the whole).
+    Uint16 SoundPeaks[SoundCount][PeakBlocks];
     Sint32 ChannelVolumes[MixingChannels];  // the sound volume each channel's sound was started at
+    Uint32 ChannelStarts[MixingChannels];   // MixedSamples when each channel's sound started
+    Uint32 MixedSamples;                    // by the mixer since it opened; wraps after two days
+    int SampleBytes;                        // of one sample of every channel, as the mixer opened
 };
 
 extern Audio* audio;

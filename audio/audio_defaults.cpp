@@ -6,7 +6,9 @@
 
 #include "core/settings.h"
 
-Audio::Audio() : Music(), MusicVolume(), InGameTrack(0), Sounds(), SoundVolume(), SoundPeaks(), ChannelVolumes() {
+Audio::Audio()
+    : Music(), MusicVolume(), InGameTrack(0), Sounds(), SoundVolume(), SoundPeaks(), ChannelVolumes(), ChannelStarts(),
+      MixedSamples(0), SampleBytes(2) {
     for (int id = 0; id < SettingCount; ++id)
         if (Settings[id].AudioField) this->*Settings[id].AudioField = Settings[id].Default;
 }

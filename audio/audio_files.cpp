@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "audio/audio.h"
-#include "audio/headroom.h"
 
 namespace {
 
@@ -51,7 +50,10 @@ const char* const SoundFiles[] = {
 static_assert(sizeof SoundFiles / sizeof *SoundFiles == SoundCount, "one file per sound");
 
 // Run by the mixer after each chunk, with the audio locked; the chunk itself is left as it is.
-void RaiseSharesAfterMixing(int, void*, int, void* playing) { static_cast<Audio*>(playing)->RaiseShares(); }
+void RaiseSharesAfterMixing(int, void*, int bytes, void* playing) {
+    Audio& a = *static_cast<Audio*>(playing);
+    a.RaiseShares(static_cast<Uint32>(bytes / a.SampleBytes));
+}
 
 }  // namespace
 
@@ -76,27 +78,34 @@ void Audio::LoadSounds() {
 }
 
 // The mixer holds a sound in its own format; one it cannot read as 16-bit samples counts as
-// reaching full scale.
+// reaching full scale all through.
 void Audio::MeasureSoundPeaks() {
     int rate = 0, channels = 0;
     Uint16 format = 0;
     const bool open = Mix_QuerySpec(&rate, &format, &channels) != 0;
+    const bool readable = open && (format == AUDIO_S16LSB || format == AUDIO_S16MSB) && channels > 0;
+    SampleBytes = readable ? 2 * channels : 2;
     for (int id = 0; id < SoundCount; ++id) {
-        SoundPeaks[id] = 0;
+        Uint16* peaks = SoundPeaks[id];
+        for (int block = 0; block < PeakBlocks; ++block) peaks[block] = 0;
         const Mix_Chunk* sound = Sounds[id];
         if (!sound) continue;
-        if (!open || (format != AUDIO_S16LSB && format != AUDIO_S16MSB)) {
-            SoundPeaks[id] = FullScale;
+        if (!readable) {
+            for (int block = 0; block < PeakBlocks; ++block) peaks[block] = FullScale;
             continue;
         }
+        // Each block's own largest sample (every channel of a sample counts), the last block
+        // taking all the rest; then from the end backwards, each the largest of itself and after.
         const int low = format == AUDIO_S16LSB ? 0 : 1;
-        int peak = 0;
+        const Uint32 blockBytes = static_cast<Uint32>(PeakBlockSamples * SampleBytes);
         for (Uint32 at = 0; at + 1 < sound->alen; at += 2) {
             const int sample = static_cast<Sint16>(sound->abuf[at + low] | sound->abuf[at + 1 - low] << 8);
-            if (sample > peak) peak = sample;
-            if (-sample > peak) peak = -sample;
+            const int magnitude = sample < 0 ? -sample : sample;
+            const Uint32 block = at / blockBytes < PeakBlocks ? at / blockBytes : PeakBlocks - 1;
+            if (magnitude > peaks[block]) peaks[block] = static_cast<Uint16>(magnitude);
         }
-        SoundPeaks[id] = static_cast<Uint16>(peak);
+        for (int block = PeakBlocks - 2; block >= 0; --block)
+            if (peaks[block + 1] > peaks[block]) peaks[block] = peaks[block + 1];
     }
 }
 

@@ -9,7 +9,11 @@
 enum {
     FullScale = 32767,
     // No track peaks higher at music volume 128; the mix check holds every track to it.
-    MusicPeakAtFullVolume = 16200
+    MusicPeakAtFullVolume = 16200,
+    // A sound's peaks are kept for what is left of it from every block of this many samples on:
+    // a sound that has faded takes less room. A longer sound's last block holds all the rest.
+    PeakBlockSamples = 512,
+    PeakBlocks = 128
 };
 
 // A channel that sounds, or the one about to start: its sound's peak, the sound's own volume and

@@ -182,8 +182,8 @@ TEST_F(AudioPlay, EachSoundAloneKeepsItsWholeVolumeOverTheLoudestMusic) {
     audio->SoundVolume = 128;
     for (int id = 0; id < SoundCount; ++id) {
         SCOPED_TRACE(SoundNames[id]);
-        EXPECT_GT(audio->SoundPeaks[id], 1000);
-        EXPECT_LE(audio->SoundPeaks[id] + MusicPeakAtFullVolume, FullScale);
+        EXPECT_GT(audio->SoundPeaks[id][0], 1000);
+        EXPECT_LE(audio->SoundPeaks[id][0] + MusicPeakAtFullVolume, FullScale);
         Mix_HaltChannel(-1);
         audio->PlaySound(static_cast<Uint8>(id));
         EXPECT_EQ(Mix_Volume(0, -1), 128);
@@ -191,18 +191,19 @@ TEST_F(AudioPlay, EachSoundAloneKeepsItsWholeVolumeOverTheLoudestMusic) {
 }
 
 TEST_F(AudioPlay, SoundsPlayingTogetherShareWhatTheMusicLeaves) {
-    // Ten seconds each, so every sound still plays when the next starts; one sample is the peak.
+    // Ten seconds each, so every sound still plays when the next starts; one sample near the end
+    // is the peak, so none takes less room as it plays on.
     static std::vector<Sint16> line(22050 * 10, 0), chord(22050 * 10, 0);
-    line[100] = 15504;
-    chord[300] = -20000;
+    line[line.size() - 100] = 15504;
+    chord[chord.size() - 300] = -20000;
     Mix_HaltChannel(-1);
     audio->Sounds[SoundLineCleared] =
         Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(line.data()), static_cast<Uint32>(line.size() * 2));
     audio->Sounds[SoundStakkorCleared] =
         Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chord.data()), static_cast<Uint32>(chord.size() * 2));
     audio->MeasureSoundPeaks();
-    EXPECT_EQ(audio->SoundPeaks[SoundLineCleared], 15504);
-    EXPECT_EQ(audio->SoundPeaks[SoundStakkorCleared], 20000);
+    EXPECT_EQ(audio->SoundPeaks[SoundLineCleared][0], 15504);
+    EXPECT_EQ(audio->SoundPeaks[SoundStakkorCleared][0], 20000);
 
     struct Step {
         Uint8 Sound;
@@ -226,7 +227,7 @@ TEST_F(AudioPlay, SoundsPlayingTogetherShareWhatTheMusicLeaves) {
             EXPECT_EQ(Mix_Volume(channel, -1), step.Volumes[static_cast<size_t>(channel)]) << channel;
             Mix_Chunk* sound = Mix_GetChunk(channel);
             bound +=
-                static_cast<long long>(audio->PeakOf(sound)) * Mix_VolumeChunk(sound, -1) * Mix_Volume(channel, -1);
+                static_cast<long long>(audio->PeakOf(sound, 0)) * Mix_VolumeChunk(sound, -1) * Mix_Volume(channel, -1);
         }
         EXPECT_LE(bound, static_cast<long long>(SoundHeadroom(128)) * 128 * 128);
     }
@@ -237,7 +238,7 @@ TEST_F(AudioPlay, SoundsPlayingTogetherShareWhatTheMusicLeaves) {
     Mix_HaltChannel(3);
     for (int chunk = 0; chunk < 30; ++chunk) {
         SDL_LockAudio();
-        audio->RaiseShares();
+        audio->RaiseShares(0);
         SDL_UnlockAudio();
     }
     EXPECT_EQ(Mix_Volume(0, -1), 128);
@@ -258,10 +259,49 @@ TEST_F(AudioPlay, SoundsPlayingTogetherShareWhatTheMusicLeaves) {
     Mix_Chunk* foreign = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(line.data()), static_cast<Uint32>(line.size() * 2));
     Mix_PlayChannelTimed(0, foreign, 0, -1);
     audio->PlaySound(SoundLineCleared);
-    EXPECT_EQ(audio->PeakOf(foreign), FullScale);
+    EXPECT_EQ(audio->PeakOf(foreign, 0), FullScale);
     EXPECT_EQ(Mix_Volume(1, -1), 43);  // 128 * 16567 / (32767 + 15504)
     Mix_HaltChannel(-1);
     Mix_FreeChunk(foreign);
+}
+
+TEST_F(AudioPlay, ASoundTakesLessRoomAsItFades) {
+    // Three blocks loud, louder, soft; the fourth and the rest silent. The other sound is loud at
+    // its very end, so it takes its whole room all along.
+    static std::vector<Sint16> fading(PeakBlockSamples * 200, 0), late(22050 * 10, 0);
+    fading[10] = 9000;
+    fading[PeakBlockSamples + 10] = -12000;
+    fading[2 * PeakBlockSamples + 10] = 3000;
+    fading[PeakBlocks * PeakBlockSamples + 10] = 5000;  // past the last block: counted in it
+    late[late.size() - 1] = 15504;
+    Mix_HaltChannel(-1);
+    audio->Sounds[SoundGameOver] =
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(fading.data()), static_cast<Uint32>(fading.size() * 2));
+    audio->Sounds[SoundLevelUp] =
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(late.data()), static_cast<Uint32>(late.size() * 2));
+    audio->MeasureSoundPeaks();
+    const Uint16* peaks = audio->SoundPeaks[SoundGameOver];
+    EXPECT_EQ(peaks[0], 12000);
+    EXPECT_EQ(peaks[1], 12000);
+    EXPECT_EQ(peaks[2], 5000);
+    EXPECT_EQ(peaks[PeakBlocks - 1], 5000);
+    EXPECT_EQ(audio->PeakOf(audio->Sounds[SoundGameOver], 2 * PeakBlockSamples - 1), 12000);
+    EXPECT_EQ(audio->PeakOf(audio->Sounds[SoundGameOver], 1000000), 5000);
+
+    // Held, so the mixer's own chunks do not move the count between the steps.
+    SDL_LockAudio();
+    audio->MusicVolume = 128;
+    audio->SoundVolume = 128;
+    audio->PlaySound(SoundGameOver);
+    audio->PlaySound(SoundLevelUp);
+    // 12000 + 15504 over the 16567 the music leaves.
+    EXPECT_EQ(Mix_Volume(0, -1), 77);
+    EXPECT_EQ(Mix_Volume(1, -1), 77);
+    // Two blocks on, the fading one needs only 5000: the other climbs a step towards its share.
+    audio->RaiseShares(2 * PeakBlockSamples);
+    EXPECT_EQ(Mix_Volume(1, -1), 96);
+    SDL_UnlockAudio();
+    Mix_HaltChannel(-1);
 }
 
 TEST_F(AudioPlay, PlayingATrackHaltsTheOneBeforeAndAMissingTrackIsReported) {
