@@ -17,7 +17,8 @@ namespace {
 
 // The channels sounding, and `starting` with `sound` if it is not -1, each with its share of the
 // headroom, worked out from the volume its sound was started at. Returns how many.
-int Shares(const Audio& a, int starting, const Mix_Chunk* sound, SoundingChannel shares[], int which[]) {
+int Shares(const Audio& a, int starting, const Mix_Chunk* sound, SoundingChannel shares[], int which[],
+           Sint32 headroom) {
     const int channelCount = Mix_AllocateChannels(-1);
     int count = 0;
     for (int channel = 0; channel < channelCount && count < MixingChannels; ++channel) {
@@ -28,8 +29,18 @@ int Shares(const Audio& a, int starting, const Mix_Chunk* sound, SoundingChannel
                          chunk ? chunk->volume : 0, starts ? a.SoundVolume : a.ChannelVolumes[channel]};
         which[count++] = channel;
     }
-    ShareHeadroom(shares, count, SoundHeadroom(a.MusicVolume));
+    ShareHeadroom(shares, count, headroom);
     return count;
+}
+
+// A volume raised while sounds play (from the options screen) must not lift a crowd past full
+// scale: each sounding channel is set down to its share at once if it is above it.
+void LowerToShares(const Audio& a) {
+    SoundingChannel shares[MixingChannels];
+    int which[MixingChannels];
+    const int count = Shares(a, -1, nullptr, shares, which, a.SharedHeadroom);
+    for (int i = 0; i < count; ++i)
+        if (Mix_Volume(which[i], -1) > shares[i].Volume) Mix_Volume(which[i], shares[i].Volume);
 }
 
 }  // namespace
@@ -51,10 +62,12 @@ void Audio::PlaySound(Uint8 id) {
             Mix_Volume(c, SoundVolume);
             channel = c;
         }
+    // Taken again here as well, so a volume set without its apply routine still counts.
+    SharedHeadroom = SoundHeadroom(MusicVolume);
     if (channel >= 0 && Sounds[id]) {
         SoundingChannel shares[MixingChannels];
         int which[MixingChannels];
-        const int count = Shares(*this, channel, Sounds[id], shares, which);
+        const int count = Shares(*this, channel, Sounds[id], shares, which, SharedHeadroom);
         // A channel still coming back up from an earlier crowd keeps its lower volume.
         for (int i = 0; i < count; ++i)
             if (which[i] == channel || Mix_Volume(which[i], -1) > shares[i].Volume)
@@ -72,7 +85,7 @@ void Audio::RaiseShares(Uint32 samples) {
     MixedSamples += samples;
     SoundingChannel shares[MixingChannels];
     int which[MixingChannels];
-    const int count = Shares(*this, -1, nullptr, shares, which);
+    const int count = Shares(*this, -1, nullptr, shares, which, SharedHeadroom);
     for (int i = 0; i < count; ++i) {
         const int volume = Mix_Volume(which[i], -1);
         if (volume < shares[i].Volume) Mix_Volume(which[i], RaisedVolume(volume, shares[i].Volume));
@@ -88,13 +101,24 @@ Sint32 Audio::PeakOf(const Mix_Chunk* sound, Uint32 played) const {
     return FullScale;
 }
 
-void Audio::ApplyMusicVolume() { Mix_VolumeMusic(MusicVolume); }
+// Both take the audio lock: the mixer's thread reads what they write (SharedHeadroom, the channels'
+// volumes) after every chunk.
+void Audio::ApplyMusicVolume() {
+    SDL_LockAudio();
+    Mix_VolumeMusic(MusicVolume);
+    SharedHeadroom = SoundHeadroom(MusicVolume);
+    LowerToShares(*this);
+    SDL_UnlockAudio();
+}
 
 void Audio::ApplySoundVolume() {
+    SDL_LockAudio();
     for (int channel = 0; channel < MixingChannels; ++channel) {
         Mix_Volume(channel, SoundVolume);
         ChannelVolumes[channel] = SoundVolume;
     }
     for (Mix_Chunk* sound : Sounds)
         if (sound) Mix_VolumeChunk(sound, SoundVolume);
+    LowerToShares(*this);
+    SDL_UnlockAudio();
 }

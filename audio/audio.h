@@ -80,6 +80,7 @@ public:
     Sint32 ChannelVolumes[MixingChannels];  // the sound volume each channel's sound was started at
     Uint32 ChannelStarts[MixingChannels];   // MixedSamples when each channel's sound started
     Uint32 MixedSamples;                    // by the mixer since it opened; wraps after two days
+    Sint32 SharedHeadroom;                  // what the music leaves the sounds, as last applied
     int SampleBytes;                        // of one sample of every channel, as the mixer opened
 };
 

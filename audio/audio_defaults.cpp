@@ -8,9 +8,10 @@
 
 Audio::Audio()
     : Music(), MusicVolume(), InGameTrack(0), Sounds(), SoundVolume(), SoundPeaks(), ChannelVolumes(), ChannelStarts(),
-      MixedSamples(0), SampleBytes(2) {
+      MixedSamples(0), SharedHeadroom(), SampleBytes(2) {
     for (int id = 0; id < SettingCount; ++id)
         if (Settings[id].AudioField) this->*Settings[id].AudioField = Settings[id].Default;
+    SharedHeadroom = SoundHeadroom(MusicVolume);
 }
 
 Audio::~Audio() {}

@@ -251,6 +251,22 @@ TEST_F(AudioPlay, SoundsPlayingTogetherShareWhatTheMusicLeaves) {
     for (const Step& step : full) audio->PlaySound(step.Sound);
     for (int channel = 0; channel < MixingChannels; ++channel) EXPECT_EQ(Mix_Volume(channel, -1), 64) << channel;
 
+    // Both volumes raised to the top while that crowd plays (the options screen): the crowd is set
+    // down to its shares at once, not lifted past full scale until it ends.
+    audio->MusicVolume = 128;
+    audio->SoundVolume = 128;
+    audio->ApplySoundVolume();
+    audio->ApplyMusicVolume();
+    ASSERT_EQ(Mix_Playing(-1), 4);
+    long long raised = 0;
+    for (int channel = 0; channel < 4; ++channel) {
+        Mix_Chunk* sound = Mix_GetChunk(channel);
+        raised +=
+            static_cast<long long>(audio->PeakOf(sound, 0)) * Mix_VolumeChunk(sound, -1) * Mix_Volume(channel, -1);
+    }
+    EXPECT_LE(raised, static_cast<long long>(SoundHeadroom(128)) * 128 * 128);
+    EXPECT_GT(raised, static_cast<long long>(SoundHeadroom(128)) * 128 * 100);  // lowered only as far as needed
+
     // A sound that is not the game's counts as reaching full scale.
     Mix_HaltChannel(-1);
     audio->MusicVolume = 128;
