@@ -117,6 +117,67 @@ TEST_F(Drawing, FadesPresentSixFramesEachDrawnFromTheSnapshot) {
     }
 }
 
+// A picture with edges, an outlined text and a half-transparent sprite, so that a frame that is
+// off by one pixel or one shade shows.
+void DrawDetailedPicture() {
+    visuals->DrawSprite(SpriteBackground, 0, 0, 255);
+    visuals->DrawSprite(SpriteBoxRed, 100, 97, 255);
+    visuals->DrawSprite(SpriteBoxGreen, 117, 110, 128);
+    visuals->DrawTextOutlined(ScreenFont, "Fades: 0123", 255, 255, 0, 0, 300, JustifyCenter);
+}
+
+int remakes = 0;
+void RemakeDetailedPicture() {
+    ++remakes;
+    DrawDetailedPicture();
+}
+
+std::vector<std::vector<Uint8>> frames;
+void KeepFrame(SDL_Surface* screen) {
+    const Uint8* pixels = static_cast<const Uint8*>(screen->pixels);
+    frames.emplace_back(pixels, pixels + static_cast<size_t>(screen->pitch) * static_cast<size_t>(screen->h));
+}
+
+// A fade whose caller draws the picture again for every frame presents exactly the frames a fade
+// from a snapshot presents, and either way the menu backdrop gives way to the fade (the next
+// menu dims the same backdrop again).
+TEST_F(Drawing, FadesFromARemadePictureShowTheSnapshotsFramesAndFreeTheBackdrop) {
+    struct Case {
+        const char* Name;
+        void (Visuals::*FromSnapshot)();
+        void (Visuals::*Remade)(void (*)());
+    };
+    const Case cases[] = {
+        {"FadeIn", &Visuals::FadeIn, &Visuals::FadeIn},
+        {"FadeOut", &Visuals::FadeOut, &Visuals::FadeOut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        visuals->BuildMenuBackground();
+        ASSERT_NE(visuals->MenuBackground, nullptr);
+        DrawDetailedPicture();
+        frames.clear();
+        testsupport::SetFlipObserver(KeepFrame);
+        (visuals->*c.FromSnapshot)();
+        testsupport::SetFlipObserver(nullptr);
+        EXPECT_EQ(visuals->MenuBackground, nullptr);
+        const std::vector<std::vector<Uint8>> fromSnapshot = frames;
+
+        visuals->BuildMenuBackground();
+        visuals->ClearScreen(9, 9, 9);  // what is on the window does not matter to a remade fade
+        frames.clear();
+        remakes = 0;
+        testsupport::SetFlipObserver(KeepFrame);
+        (visuals->*c.Remade)(RemakeDetailedPicture);
+        testsupport::SetFlipObserver(nullptr);
+        EXPECT_EQ(visuals->MenuBackground, nullptr);
+        EXPECT_EQ(remakes, 6);
+        ASSERT_EQ(frames.size(), 6u);
+        ASSERT_EQ(fromSnapshot.size(), 6u);
+        for (size_t i = 0; i < frames.size(); ++i) EXPECT_TRUE(frames[i] == fromSnapshot[i]) << "frame " << i;
+    }
+}
+
 // The bounding box of the visible pixels, columns and rows; -1 when there are none.
 struct Ink {
     int First = -1, Last = -1, Top = -1, Bottom = -1;
