@@ -83,6 +83,12 @@ void Audio::PlaySound(Uint8 id) {
 
 void Audio::RaiseShares(Uint32 samples) {
     MixedSamples += samples;
+    // A share is never above the volume its sound started at, so with no sound below that there is
+    // nothing to raise: the usual case (music alone, or sounds that never crowded), kept cheap.
+    bool lowered = false;
+    for (int channel = 0; channel < MixingChannels && !lowered; ++channel)
+        lowered = Mix_Playing(channel) && Mix_Volume(channel, -1) < ChannelVolumes[channel];
+    if (!lowered) return;
     SoundingChannel shares[MixingChannels];
     int which[MixingChannels];
     const int count = Shares(*this, -1, nullptr, shares, which, SharedHeadroom);
