@@ -123,6 +123,7 @@ public:
     DisplayChoice Display;                                     // fullscreen or not, and the window's size
     Sint32 DesktopWidth = 0;                                   // the desktop's size, read before the first window
     Sint32 DesktopHeight = 0;
+    Uint32 SwitchedAt = 0;  // SDL_GetTicks() when the game last switched fullscreen on or off
 };
 
 extern Visuals* visuals;

@@ -110,6 +110,7 @@ void ToggleFullscreen() {
     if (!done && !SetMode(d.Fullscreen, v.WindowSurface ? v.WindowSurface->w : WindowWidth,
                           v.WindowSurface ? v.WindowSurface->h : WindowHeight))
         return;
+    v.SwitchedAt = SDL_GetTicks();
     Present();
 }
 
@@ -117,8 +118,11 @@ void ResizeWindow(int width, int height) {
     Visuals& v = *visuals;
     width = Side(width);
     height = Side(height);
-    // Fullscreen keeps the desktop's size; a window already that size only needs its picture.
-    if (v.Display.Fullscreen || (v.WindowSurface && v.WindowSurface->w == width && v.WindowSurface->h == height)) {
+    // Fullscreen keeps the desktop's size; a window already that size only needs its picture;
+    // just after a switch the size reported is the one from before it.
+    const bool settling = v.SwitchedAt && SDL_GetTicks() - v.SwitchedAt < SwitchSettleMs;
+    if (v.Display.Fullscreen || settling ||
+        (v.WindowSurface && v.WindowSurface->w == width && v.WindowSurface->h == height)) {
         Present();
         return;
     }

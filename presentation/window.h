@@ -6,7 +6,14 @@
 
 #include <SDL.h>
 
-enum { SmallestWindowSide = 64, LargestWindowSide = 16384 };
+enum {
+    SmallestWindowSide = 64,
+    LargestWindowSide = 16384,
+    // After a switch, the window manager may still report the size the window had before it
+    // (the hidden window SDL sizes to the whole screen while fullscreen). Such a report is no
+    // choice of the player's, so none is taken for this long after a switch.
+    SwitchSettleMs = 500
+};
 
 // Called once by start-up before the first window: remembers the desktop's size for fullscreen.
 void ReadDesktopSize();
@@ -21,7 +28,8 @@ void RepaintWindow();
 
 // F11 and Alt+Enter: fullscreen at the desktop's size, or back to the window as it was.
 void ToggleFullscreen();
-// The window manager gave the window a new size.
+// The window manager gave the window a new size. Not taken while fullscreen, nor within
+// SwitchSettleMs of a switch.
 void ResizeWindow(int width, int height);
 
 // Window pixels to picture pixels. False outside the picture (the black bars).

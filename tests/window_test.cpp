@@ -191,6 +191,18 @@ TEST_F(Window, F11AndAltEnterSwitchFullscreenAtTheDesktopSize) {
     EXPECT_EQ(control->KeyChar, 0);
     EXPECT_EQ(Pixel(V().ScreenSurface, 0, 0), corner);
 
+    // The window manager's late report of the size the window had while fullscreen is no
+    // resize; a resize once the switch has settled is.
+    PushResize(V().DesktopWidth - 1, V().DesktopHeight - 20);
+    Poll();
+    EXPECT_EQ(V().WindowSurface->w, 640);
+    EXPECT_EQ(V().Display.WindowedWidth, 640);
+    SDL_Delay(SwitchSettleMs + 20);
+    PushResize(1000, 900);
+    Poll();
+    EXPECT_EQ(V().WindowSurface->w, 1000);
+    EXPECT_EQ(V().Display.WindowedWidth, 1000);
+
     // Plain Enter is still the menu's.
     PushKeyDown(SDLK_RETURN);
     Poll();
