@@ -27,6 +27,11 @@ const char* const SoundNames[] = {
 };
 // clang-format on
 
+// 16-bit mono samples played in place (the mixer keeps no copy), so the test knows every peak.
+Mix_Chunk* RawSound(std::vector<Sint16>& samples) {
+    return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()), static_cast<Uint32>(samples.size() * 2));
+}
+
 // A working folder whose data/sounds links to the game's sounds and whose data/music links to the
 // game's tracks, standing in a short WAVE file (the music loader goes by content) for a module
 // not made yet; leaves out one file if asked.
@@ -197,10 +202,8 @@ TEST_F(AudioPlay, SoundsPlayingTogetherShareWhatTheMusicLeaves) {
     line[line.size() - 100] = 15504;
     chord[chord.size() - 300] = -20000;
     Mix_HaltChannel(-1);
-    audio->Sounds[SoundLineCleared] =
-        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(line.data()), static_cast<Uint32>(line.size() * 2));
-    audio->Sounds[SoundStakkorCleared] =
-        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(chord.data()), static_cast<Uint32>(chord.size() * 2));
+    audio->Sounds[SoundLineCleared] = RawSound(line);
+    audio->Sounds[SoundStakkorCleared] = RawSound(chord);
     audio->MeasureSoundPeaks();
     EXPECT_EQ(audio->SoundPeaks[SoundLineCleared][0], 15504);
     EXPECT_EQ(audio->SoundPeaks[SoundStakkorCleared][0], 20000);
@@ -272,7 +275,7 @@ TEST_F(AudioPlay, SoundsPlayingTogetherShareWhatTheMusicLeaves) {
     audio->MusicVolume = 128;
     audio->SoundVolume = 128;
     audio->ApplySoundVolume();
-    Mix_Chunk* foreign = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(line.data()), static_cast<Uint32>(line.size() * 2));
+    Mix_Chunk* foreign = RawSound(line);
     Mix_PlayChannelTimed(0, foreign, 0, -1);
     audio->PlaySound(SoundLineCleared);
     EXPECT_EQ(audio->PeakOf(foreign, 0), FullScale);
@@ -291,10 +294,8 @@ TEST_F(AudioPlay, ASoundTakesLessRoomAsItFades) {
     fading[PeakBlocks * PeakBlockSamples + 10] = 5000;  // past the last block: counted in it
     late[late.size() - 1] = 15504;
     Mix_HaltChannel(-1);
-    audio->Sounds[SoundGameOver] =
-        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(fading.data()), static_cast<Uint32>(fading.size() * 2));
-    audio->Sounds[SoundLevelUp] =
-        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(late.data()), static_cast<Uint32>(late.size() * 2));
+    audio->Sounds[SoundGameOver] = RawSound(fading);
+    audio->Sounds[SoundLevelUp] = RawSound(late);
     audio->MeasureSoundPeaks();
     const Uint16* peaks = audio->SoundPeaks[SoundGameOver];
     EXPECT_EQ(peaks[0], 12000);
