@@ -288,6 +288,7 @@ TEST_P(StartUpJoysticks, OpensAtMostTwoAndClosesThemAtShutDown) {
     EXPECT_FALSE(testsupport::JoystickIsOpen(0));
     EXPECT_FALSE(testsupport::JoystickIsOpen(1));
     EXPECT_EQ(testsupport::JoystickCloseCount(), testsupport::JoystickOpenCount());
+    EXPECT_EQ(testsupport::JoystickFaults(), 0) << "no call SDL would refuse";
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, StartUpJoysticks,

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 #include "tests/support/test_support.h"
 
+#include <poll.h>
+#include <sys/select.h>
+
 #include "audio/audio.h"
 
 extern "C" {
@@ -18,6 +21,7 @@ namespace {
 Uint32 clockMs = 1000;
 Uint32 delayedMs = 0;
 std::vector<Uint32> delays;
+std::vector<Uint32> fileWaits;
 int flips = 0;
 FlipObserver flipObserver = nullptr;
 std::vector<int> sounds;
@@ -29,6 +33,7 @@ void SetNow(Uint32 ms) { clockMs = ms; }
 void Advance(Uint32 ms) { clockMs += ms; }
 Uint32 TotalDelayed() { return delayedMs; }
 const std::vector<Uint32>& Delays() { return delays; }
+const std::vector<Uint32>& FileWaits() { return fileWaits; }
 const char PushedWindowEventMark = 0;
 int FlipCount() { return flips; }
 void SetFlipObserver(FlipObserver observer) { flipObserver = observer; }
@@ -38,6 +43,7 @@ const std::vector<MusicPlay>& MusicPlayed() { return music; }
 void ResetRecorders() {
     delayedMs = 0;
     delays.clear();
+    fileWaits.clear();
     flips = 0;
     sounds.clear();
     music.clear();
@@ -53,6 +59,25 @@ void __wrap_SDL_Delay(Uint32 ms) {
     testsupport::clockMs += ms;
     testsupport::delayedMs += ms;
     testsupport::delays.push_back(ms);
+}
+
+static void WaitOnFiles(Uint32 ms) {
+    testsupport::fileWaits.push_back(ms);
+    if (ms != testsupport::NoTimeout) testsupport::clockMs += ms;
+}
+
+int __wrap_select(int, fd_set* readable, fd_set* writable, fd_set* failed, timeval* timeout) {
+    for (fd_set* set : {readable, writable, failed})
+        if (set) FD_ZERO(set);
+    WaitOnFiles(timeout ? Uint32(timeout->tv_sec * 1000 + (timeout->tv_usec + 999) / 1000) : testsupport::NoTimeout);
+    if (timeout) *timeout = timeval{0, 0};  // Linux leaves the time not waited
+    return 0;
+}
+
+int __wrap_poll(pollfd* files, nfds_t count, int timeoutMs) {
+    for (nfds_t i = 0; i < count; ++i) files[i].revents = 0;
+    WaitOnFiles(timeoutMs < 0 ? testsupport::NoTimeout : Uint32(timeoutMs));
+    return 0;
 }
 
 int __wrap_SDL_Flip(SDL_Surface* screen) {

@@ -17,6 +17,11 @@ void Advance(Uint32 ms);
 // Sum of all SDL_Delay arguments since the last reset, and their count.
 Uint32 TotalDelayed();
 const std::vector<Uint32>& Delays();
+// Waits on files (select and poll, as on the X connection): each advances the virtual clock by
+// its timeout at once and finds nothing ready. Their timeouts since the last reset, in ms
+// (rounded up; NoTimeout for a wait without one, which returns at once here).
+constexpr Uint32 NoTimeout = 0xFFFFFFFF;
+const std::vector<Uint32>& FileWaits();
 
 // Every SDL_Flip call since the last reset.
 int FlipCount();
