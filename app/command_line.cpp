@@ -23,7 +23,7 @@ static const char* const Usage =
     "In the game F11 or Alt+Enter switches between the window and the whole screen;\n"
     "the choice is kept for the next start.\n";
 
-enum OptionId { OptionFullscreen = 256, OptionWindow, OptionScale, OptionHelp, OptionVersion };
+enum OptionId { OptionFullscreen = 256, OptionWindow, OptionScale, OptionHelp, OptionVersion, OptionIdEnd };
 
 // clang-format off
 static const struct option Options[] = {
@@ -32,9 +32,10 @@ static const struct option Options[] = {
     {"scale", required_argument, nullptr, OptionScale},
     {"help", no_argument, nullptr, OptionHelp},
     {"version", no_argument, nullptr, OptionVersion},
-    {nullptr, 0, nullptr, 0},
+    {nullptr, 0, nullptr, 0},  // getopt_long's end
 };
 // clang-format on
+static_assert(sizeof Options / sizeof *Options == OptionIdEnd - OptionFullscreen + 1, "one row per option and the end");
 
 // A whole number from LowestScale to HighestScale and nothing else, or 0.
 static int ReadScale(const char* text) {

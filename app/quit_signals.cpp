@@ -5,7 +5,9 @@
 
 volatile sig_atomic_t QuitSignalled = 0;
 
+enum { QuitSignalCount = 3 };
 static const int QuitSignals[] = {SIGHUP, SIGINT, SIGTERM};
+static_assert(sizeof QuitSignals / sizeof *QuitSignals == QuitSignalCount, "hang-up, interrupt and terminate");
 
 static void OnQuitSignal(int) { QuitSignalled = 1; }
 

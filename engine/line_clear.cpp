@@ -24,7 +24,7 @@ enum {
 // Points per clear, multiplied by the level after the clear plus one.
 // clang-format off
 //   points   lines at once
-static const Uint32 LineClearPoints[MostLinesAtOnce + 1] = {
+static const Uint32 LineClearPoints[] = {
     0,     // none
     40,    // one
     100,   // two

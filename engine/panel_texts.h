@@ -34,7 +34,7 @@ struct PanelText {
     Uint8 Shown;         // PanelShown
 };
 
-extern const PanelText PanelTexts[PanelTextCount];
+extern const PanelText PanelTexts[];  // PanelTextCount rows, by PanelTextId
 
 // The next-piece frame under "NEXT": a ring of wall boxes NextFrameColumns by NextFrameRows cells
 // whose top-left corner is here, the piece inside it.

@@ -11,7 +11,7 @@ enum { CellsPerPiece = 4 };
 // Box cells 1..16, numbered row by row from the top left.
 // clang-format off
 //   rotation 1         rotation 2       rotation 3         rotation 4
-static const Uint8 ShapeCells[PieceKinds][Rotations][CellsPerPiece] = {
+static constexpr Uint8 ShapeCells[][Rotations][CellsPerPiece] = {
     {{10, 11, 13, 14}, {5, 9, 10, 14}, {10, 11, 13, 14}, {5, 9, 10, 14}},   // PieceS, red
     {{9, 10, 14, 15}, {6, 9, 10, 13}, {9, 10, 14, 15}, {6, 9, 10, 13}},     // PieceZ, orange
     {{9, 10, 11, 14}, {6, 9, 10, 14}, {6, 9, 10, 11}, {6, 10, 11, 14}},     // PieceT, aqua
@@ -22,6 +22,16 @@ static const Uint8 ShapeCells[PieceKinds][Rotations][CellsPerPiece] = {
 };
 // clang-format on
 static_assert(sizeof ShapeCells / sizeof *ShapeCells == PieceKinds, "one row per piece");
+
+// A rotation or a cell left out of a row would be read as cell 0, which is outside the box.
+static constexpr bool EveryCellInTheBox() {
+    for (const auto& piece : ShapeCells)
+        for (const auto& rotation : piece)
+            for (Uint8 cell : rotation)
+                if (cell < 1 || cell > BoxCells) return false;
+    return true;
+}
+static_assert(EveryCellInTheBox(), "four cells of the box in each of the four rotations");
 
 void Brikka_EnginE::InitializePieceData() {
     std::memset(PieceData, 0, sizeof PieceData);

@@ -8,7 +8,7 @@
 // A draw n = rand() mod 100 picks the first piece whose bound is above n.
 // clang-format off
 //   bound     chance
-static const Uint8 PieceWeightBounds[PieceKinds] = {
+static const Uint8 PieceWeightBounds[] = {
     20,   // PieceS 20 %
     40,   // PieceZ 20 %
     54,   // PieceT 14 %

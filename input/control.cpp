@@ -19,6 +19,15 @@ enum { AxisThreshold = 16384 };  // half of full deflection either way
 
 // Key-down events that give a character. Letters give the capital when either Shift key was
 // down as the letter went down (the modifiers its event carries).
+enum KeyCharRowId : Uint8 {
+    KeyCharBackspace,
+    KeyCharReturn,
+    KeyCharSpace,
+    KeyCharDigits,
+    KeyCharLetters,
+    KeyCharKeypadPlus,
+    KeyCharRowCount
+};
 struct KeyCharRow {
     Uint16 First, Last;  // SDL key symbols
     Uint8 Char;          // character of First; the rest of the range follows on
@@ -27,14 +36,15 @@ struct KeyCharRow {
 // clang-format off
 // first            last         char  shift
 static const KeyCharRow KeyChars[] = {
-    {SDLK_BACKSPACE, SDLK_BACKSPACE, '<', 0},  // Backspace: rub out
-    {SDLK_RETURN, SDLK_RETURN, '>', 0},        // Return: confirm
-    {SDLK_SPACE, SDLK_SPACE, ' ', 0},          // Space
-    {SDLK_0, SDLK_9, '0', 0},                  // digits
-    {SDLK_a, SDLK_z, 'a', 1},                  // letters
-    {SDLK_KP_PLUS, SDLK_KP_PLUS, '+', 0},      // keypad plus
+    {SDLK_BACKSPACE, SDLK_BACKSPACE, '<', 0},  // KeyCharBackspace: rub out
+    {SDLK_RETURN, SDLK_RETURN, '>', 0},        // KeyCharReturn: confirm
+    {SDLK_SPACE, SDLK_SPACE, ' ', 0},          // KeyCharSpace
+    {SDLK_0, SDLK_9, '0', 0},                  // KeyCharDigits
+    {SDLK_a, SDLK_z, 'a', 1},                  // KeyCharLetters
+    {SDLK_KP_PLUS, SDLK_KP_PLUS, '+', 0},      // KeyCharKeypadPlus
 };
 // clang-format on
+static_assert(sizeof KeyChars / sizeof *KeyChars == KeyCharRowCount, "one row per kind of character key");
 
 // The key of each counted press; the mouse buttons have none.
 // clang-format off

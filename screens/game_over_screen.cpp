@@ -26,12 +26,13 @@ struct GameOverStep {
     Sint8 Sound;    // -1 for none
 };
 
-const ScreenText GameOverWords = {"GAME OVER", GameFont, 255, 255, 255, JustifyLeft, 105, 300};
+static constexpr char GameOverText[] = "GAME OVER";
+const ScreenText GameOverWords = {GameOverText, GameFont, 255, 255, 255, JustifyLeft, 105, 300};
 
 // Frames not listed do nothing. The words grow in their place, each over the one before.
 // clang-format off
 //   frame  action            letters  sound
-static const GameOverStep GameOverSteps[] = {
+static constexpr GameOverStep GameOverSteps[] = {
     {1, ShowWithoutPiece, 0, SoundMovePiece},
     {5, ShowWithPiece, 0, SoundMovePiece},
     {10, ShowWithoutPiece, 0, SoundMovePiece},
@@ -55,6 +56,25 @@ static const GameOverStep GameOverSteps[] = {
     {130, FadeToStaff, 0, -1},
 };
 // clang-format on
+
+// The steps carry no ids, so their order is checked instead of a count: a step left out breaks
+// the frames' rise, the blinks' pairs, the letters' run or the final fade.
+enum { GameOverBlinks = 5 };
+static constexpr bool GameOverStepsComplete() {
+    int blinks = 0, letters = 0;
+    for (size_t i = 0; i < sizeof GameOverSteps / sizeof *GameOverSteps; ++i) {
+        const GameOverStep& step = GameOverSteps[i];
+        if (i > 0 && step.Frame <= GameOverSteps[i - 1].Frame) return false;
+        if (step.Action == ShowWithoutPiece || step.Action == ShowWithPiece) {
+            if (step.Action != (blinks % 2 ? ShowWithPiece : ShowWithoutPiece)) return false;
+            ++blinks;
+        }
+        if (step.Action == ShowText && step.Letters != ++letters) return false;
+        if ((step.Action == FadeToStaff) != (i + 1 == sizeof GameOverSteps / sizeof *GameOverSteps)) return false;
+    }
+    return blinks == 2 * GameOverBlinks && letters == int(sizeof GameOverText - 1);
+}
+static_assert(GameOverStepsComplete(), "five blinks, then the words letter by letter, then the fade");
 
 static void DrawWordsUpTo(Uint8 letters) {
     ScreenText shown = GameOverWords;

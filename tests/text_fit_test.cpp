@@ -201,6 +201,9 @@ static FitText Entry(const char* text, HighScoreColumnId column, int place) {
 }
 
 // A panel text at the widest the row can show.
+// The panel's rows, for range loops: the table is declared without its size.
+static const std::vector<PanelText> PanelRows(PanelTexts, PanelTexts + PanelTextCount);
+
 static FitText PanelFitText(const PanelText& t) {
     return FitText{t.Widest, t.Look.Font, t.Look.X, t.Look.Justify, t.Look.Y};
 }
@@ -265,7 +268,7 @@ static std::vector<FitText> ScreenTableTexts() {
         texts.push_back(AtY(MenuMarks[mark], TextSlots[TextSlotModeTableTitle].Y));
         for (int r = 0; r < OptionsRowBack; ++r) texts.push_back(AtY(MenuMarks[mark], OptionsRows[r].Y));
     }
-    for (const PanelText& t : PanelTexts) texts.push_back(PanelFitText(t));
+    for (const PanelText& t : PanelRows) texts.push_back(PanelFitText(t));
     return texts;
 }
 
@@ -311,8 +314,8 @@ static std::vector<FitPair> KnownLimits() {
 // The playfield panel's labels against the numbers that share their row.
 static std::vector<FitPair> PanelRowPairs() {
     std::vector<FitPair> pairs;
-    for (const PanelText& label : PanelTexts)
-        for (const PanelText& number : PanelTexts)
+    for (const PanelText& label : PanelRows)
+        for (const PanelText& number : PanelRows)
             if (label.Look.Text && !number.Look.Text && label.Look.Y == number.Look.Y)
                 pairs.push_back({PanelFitText(label), PanelFitText(number), Apart});
     return pairs;
@@ -472,7 +475,7 @@ TEST_F(TextFit, TheBackgroundIsCalmWhereThePanelsNumbersStand) {
     ASSERT_NE(background, nullptr) << IMG_GetError();
     ASSERT_EQ(background->w, WindowWidth);
     int numbers = 0;
-    for (const PanelText& t : PanelTexts) {
+    for (const PanelText& t : PanelRows) {
         if (t.Look.Text) continue;
         ++numbers;
         const Box b = Place(PanelFitText(t));
