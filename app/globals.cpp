@@ -5,9 +5,9 @@
 #include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
-#include "presentation/buttons.h"
 #include "presentation/visuals.h"
 #include "saves/save_files.h"
+#include "screens/buttons.h"
 
 Visuals* visuals = nullptr;
 Game* game = nullptr;

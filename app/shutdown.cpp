@@ -15,10 +15,10 @@
 #include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
-#include "presentation/buttons.h"
 #include "presentation/visuals.h"
 #include "presentation/window.h"
 #include "saves/save_files.h"
+#include "screens/buttons.h"
 
 template <typename T>
 static void DeleteObject(T*& object) {

@@ -19,10 +19,10 @@
 #include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
-#include "presentation/buttons.h"
 #include "presentation/visuals.h"
 #include "presentation/window.h"
 #include "saves/save_files.h"
+#include "screens/buttons.h"
 
 static const char* const WindowCaption = "BrikkaStravok 100% Version 5.9 Remix";
 static const char* const WindowIconFile = "data/visuals/icon.bmp";

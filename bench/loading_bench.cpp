@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "audio/audio.h"
-#include "presentation/buttons.h"
 #include "presentation/visuals.h"
+#include "screens/buttons.h"
 
 static void FreeMedia() {
     buttons->FreeButtons();

@@ -5,9 +5,9 @@
 #include "audio/audio.h"
 #include "core/game.h"
 #include "input/control.h"
-#include "presentation/buttons.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
+#include "screens/buttons.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "screens/options_screen.h"
 #include "audio/audio.h"
 #include "engine/brikka_engine.h"
-#include "presentation/buttons.h"
+#include "screens/buttons.h"
 #include "screens/screens.h"
 #include "tests/screen_test_helpers.h"
 

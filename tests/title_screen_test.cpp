@@ -3,7 +3,7 @@
 // The title hub: cursor, markers, buttons, the Stravok+Mode reset and where each button leads.
 #include "audio/audio.h"
 #include "engine/brikka_engine.h"
-#include "presentation/buttons.h"
+#include "screens/buttons.h"
 #include "screens/screens.h"
 #include "tests/screen_test_helpers.h"
 

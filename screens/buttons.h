@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
-// The seven picture buttons of the menu screens and their shared press animation.
+// The seven picture buttons of the menu screens and their shared press animation. A press is
+// read from the input (Control), so the buttons sit with the screens, above the input room.
 #pragma once
 
 #include <SDL.h>

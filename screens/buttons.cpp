@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The button pictures and records: loading, releasing, drawing and resetting.
-#include "presentation/buttons.h"
+#include "screens/buttons.h"
 
 #include <SDL_image.h>
 
