@@ -5,8 +5,13 @@
 
 #include <cstdlib>
 #include <getopt.h>
+#include <string>
 
 DisplayRequest displayRequest;
+
+// Every message starts with the program's own name, whatever path it was started by (the
+// launcher starts it by a path through libexec/).
+static const char* const ProgramName = "brikkastravok";
 
 static const char* const VersionLine = "BrikkaStravok 100% Version 5.9 Remix\n";
 
@@ -45,12 +50,49 @@ static int ReadScale(const char* text) {
     return static_cast<int>(value);
 }
 
+// Text from the command line as it can be shown: a control byte (or DEL) as \xNN, so that a
+// message never carries bytes that would move the terminal about.
+static std::string Shown(const char* text) {
+    std::string shown;
+    for (const unsigned char* c = reinterpret_cast<const unsigned char*>(text); *c; ++c) {
+        if (*c < 0x20 || *c == 0x7F) {
+            static const char digits[] = "0123456789abcdef";
+            shown += "\\x";
+            shown += digits[*c >> 4];
+            shown += digits[*c & 15];
+        } else {
+            shown += static_cast<char>(*c);
+        }
+    }
+    return shown;
+}
+
+// The option as it was written, without a value given to it: "--fullscreen" of "--fullscreen=1".
+static std::string OptionWord(const char* word) {
+    std::string option = word;
+    const size_t equals = option.find('=');
+    if (option.compare(0, 2, "--") == 0 && equals != std::string::npos) option.erase(equals);
+    return Shown(option.c_str());
+}
+
+static const char* OptionName(int id) {
+    for (const struct option* o = Options; o->name; ++o)
+        if (o->val == id) return o->name;
+    return nullptr;
+}
+
+// What went wrong, then the usage: status 2.
+static int Refuse(FILE* err, const std::string& reason) {
+    fprintf(err, "%s: %s\n", ProgramName, reason.c_str());
+    fputs(Usage, err);
+    return 2;
+}
+
 int ParseCommandLine(int argc, char** argv, DisplayRequest& request, FILE* out, FILE* err) {
     // getopt keeps its place in globals: start afresh, and let the messages come from here.
     optind = 0;
     opterr = 0;
     request = DisplayRequest();
-    const char* program = argc > 0 && argv[0] ? argv[0] : "brikkastravok";
     for (;;) {
         int option = getopt_long(argc, argv, ":", Options, nullptr);
         if (option == -1) break;
@@ -59,31 +101,25 @@ int ParseCommandLine(int argc, char** argv, DisplayRequest& request, FILE* out, 
         case OptionWindow: request.Fullscreen = 0; break;
         case OptionScale:
             request.Scale = ReadScale(optarg);
-            if (!request.Scale) {
-                fprintf(err, "%s: --scale takes a whole number from %d to %d, not '%s'\n", program, LowestScale,
-                        HighestScale, optarg);
-                fputs(Usage, err);
-                return 2;
-            }
+            if (!request.Scale)
+                return Refuse(err, "--scale takes a whole number from " + std::to_string(LowestScale) + " to " +
+                                       std::to_string(HighestScale) + ", not '" + Shown(optarg) + "'");
             break;
         case OptionHelp: fputs(Usage, out); return 0;
         case OptionVersion: fputs(VersionLine, out); return 0;
-        case ':':
-            fprintf(err, "%s: %s needs a value\n", program, argv[optind - 1]);
-            fputs(Usage, err);
-            return 2;
+        case ':': return Refuse(err, "option '" + OptionWord(argv[optind - 1]) + "' needs a value");
         default:
-            // A short option is named by optopt, a long one only by its word on the line.
-            if (optopt) fprintf(err, "%s: unknown option '-%c'\n", program, optopt);
-            else fprintf(err, "%s: unknown option '%s'\n", program, argv[optind - 1]);
-            fputs(Usage, err);
-            return 2;
+            // getopt names a long option given a value it takes none of by its id, a short one it
+            // does not know by its letter, and a long one it does not know not at all.
+            if (const char* name = OptionName(optopt))
+                return Refuse(err, std::string("option '--") + name + "' takes no value");
+            if (optopt) {
+                const char letter[] = {static_cast<char>(optopt), '\0'};
+                return Refuse(err, "unknown option '-" + Shown(letter) + "'");
+            }
+            return Refuse(err, "unknown option '" + OptionWord(argv[optind - 1]) + "'");
         }
     }
-    if (optind < argc) {
-        fprintf(err, "%s: unexpected argument '%s'\n", program, argv[optind]);
-        fputs(Usage, err);
-        return 2;
-    }
+    if (optind < argc) return Refuse(err, "unexpected argument '" + Shown(argv[optind]) + "'");
     return -1;
 }

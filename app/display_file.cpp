@@ -3,6 +3,8 @@
 // Reading and writing display.cfg.
 #include "app/display_file.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -36,8 +38,8 @@ static long ReadLine(std::istream& in, long lowest, long highest, long fallback)
 DisplayChoice ReadDisplayChoice(std::istream& in) {
     DisplayChoice choice;
     choice.Fullscreen = static_cast<Uint8>(ReadLine(in, 0, 1, choice.Fullscreen));
-    long width = ReadLine(in, SmallestWindowSide, LargestWindowSide, -1);
-    long height = ReadLine(in, SmallestWindowSide, LargestWindowSide, -1);
+    long width = ReadLine(in, SmallestRememberedSide, LargestWindowSide, -1);
+    long height = ReadLine(in, SmallestRememberedSide, LargestWindowSide, -1);
     if (width > 0 && height > 0) {
         choice.WindowedWidth = static_cast<Sint32>(width);
         choice.WindowedHeight = static_cast<Sint32>(height);
@@ -45,8 +47,12 @@ DisplayChoice ReadDisplayChoice(std::istream& in) {
     return choice;
 }
 
+// A window shrunk below SmallestRememberedSide is the player's for this run; the next start
+// opens one that can be read.
 void WriteDisplayChoice(std::ostream& out, const DisplayChoice& choice) {
-    out << static_cast<int>(choice.Fullscreen) << '\n' << choice.WindowedWidth << '\n' << choice.WindowedHeight << '\n';
+    out << static_cast<int>(choice.Fullscreen) << '\n'
+        << std::max<Sint32>(SmallestRememberedSide, choice.WindowedWidth) << '\n'
+        << std::max<Sint32>(SmallestRememberedSide, choice.WindowedHeight) << '\n';
 }
 
 DisplayChoice ApplyDisplayRequest(DisplayChoice choice, const DisplayRequest& request) {
@@ -59,20 +65,55 @@ DisplayChoice ApplyDisplayRequest(DisplayChoice choice, const DisplayRequest& re
     return choice;
 }
 
-DisplayChoice LoadDisplayChoice() {
+// A file found only at its old place is written to the new one at the end.
+static bool displayMoved = false;
+
+// The file at path read into choice, by the rules of the other save files: a link of the
+// player's own followed, a file that may not be read reported and left as it is.
+static SaveFileState ReadDisplayFile(const std::string& path, DisplayChoice& choice) {
+    if (path.empty()) return SaveFileMissing;
+    RemoveStaleTempFiles(path);
     std::string contents, error;
-    const std::string& folder = saveLocation->AppDataFolder;
-    loadedChoice = DisplayChoice();
-    if (folder.empty() || ReadSaveFile(folder + DisplayFileName, contents, error) != SaveFileRead) return loadedChoice;
+    SaveFileState state = ReadSaveFile(path, contents, error);
+    if (state == SaveFileRefused) fprintf(stderr, "Couldn't read %s: %s\n", path.c_str(), error.c_str());
+    if (state != SaveFileRead) return state;
     std::istringstream in(contents);
-    loadedChoice = ReadDisplayChoice(in);
+    choice = ReadDisplayChoice(in);
+    return state;
+}
+
+static std::string DisplayPathIn(const std::string& folder) {
+    return folder.empty() ? "" : OwnLinkTarget(folder + DisplayFileName);
+}
+
+DisplayChoice LoadDisplayChoice() {
+    loadedChoice = DisplayChoice();
+    displayMoved = false;
+    SaveFileState state = ReadDisplayFile(DisplayPathIn(UserStateFolder(false)), loadedChoice);
+    // The settings folder is where the file was kept before; once the new one is written, the
+    // old one is never read again.
+    if (state == SaveFileMissing)
+        displayMoved = ReadDisplayFile(DisplayPathIn(saveLocation->AppDataFolder), loadedChoice) != SaveFileMissing;
     return loadedChoice;
 }
 
 void SaveDisplayChoice(const DisplayChoice& choice) {
-    const std::string& folder = saveLocation->AppDataFolder;
-    if (folder.empty() || choice == loadedChoice) return;
+    if (choice == loadedChoice && !displayMoved) return;
+    const std::string folder = UserStateFolder(true);
+    if (folder.empty()) return;
+    const std::string path = DisplayPathIn(folder);
     std::ostringstream out;
     WriteDisplayChoice(out, choice);
-    ReplaceFile(folder + DisplayFileName, out.str());  // a failed save leaves the old file
+    // A file that may not be read is not replaced either, as with the other two files.
+    std::string contents, error;
+    if (ReadSaveFile(path, contents, error) == SaveFileRefused) {
+        fprintf(stderr, "Couldn't save %s: %s\n", path.c_str(), error.c_str());
+        return;
+    }
+    if (ReplaceFile(path, out.str(), error, SaveModeFor(path, folder))) {
+        loadedChoice = choice;
+        displayMoved = false;
+    } else {
+        fprintf(stderr, "Couldn't save %s: %s\n", path.c_str(), error.c_str());
+    }
 }

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -19,6 +22,7 @@
 #include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
+#include "platform/platform.h"
 #include "presentation/visuals.h"
 #include "presentation/window.h"
 #include "saves/save_files.h"
@@ -26,6 +30,7 @@
 
 static const char* const WindowCaption = "BrikkaStravok 100% Version 5.9 Remix";
 static const char* const WindowIconFile = "data/visuals/icon.bmp";
+static const char* const DataFolder = "data";
 
 enum {
     AudioRate = 22050,
@@ -52,18 +57,74 @@ static void AskForSoftwarePresentation() {
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
 }
 
+// The game reads data/ relative to the folder it starts in; started anywhere else it can only
+// say where it looked and how it is meant to be started.
+static bool DataFolderHere() {
+    struct stat st;
+    if (stat(DataFolder, &st) == 0 && S_ISDIR(st.st_mode)) return true;
+    char here[4096];
+    fprintf(stderr,
+            "brikkastravok: No data folder in %s: start the game with its launcher (brikkastravok, "
+            "/usr/games/brikkastravok once installed) or from the folder that holds data/ (the "
+            "repository root)\n",
+            getcwd(here, sizeof here) ? here : "the working folder");
+    return false;
+}
+
+// Without a usable X display, SDL 1.2 goes on to the console drivers and may take over the
+// terminal as a text-mode screen. Unless SDL_VIDEODRIVER asks for a driver, the game is for a
+// desktop: it wants X, and says so in one line when there is none to be had.
+static bool DisplayHere() {
+    const char* driver = getenv("SDL_VIDEODRIVER");
+    if (driver && driver[0]) return true;
+    const char* display = getenv("DISPLAY");
+    std::string reason;
+    if (!display || !display[0]) reason = "DISPLAY is not set";
+    else if (!DisplayAnswers(reason)) reason = std::string("cannot open the display ") + display + ": " + reason;
+    if (!reason.empty()) {
+        fprintf(stderr, "brikkastravok: No display: %s\n", reason.c_str());
+        return false;
+    }
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    return true;
+}
+
+// Why the sound device could not be had, in words: SDL's own, or what was asked for.
+static std::string SoundFailure() {
+    const char* error = SDL_GetError();
+    if (error && error[0]) return error;
+    const char* driver = getenv("SDL_AUDIODRIVER");
+    if (driver && driver[0]) return std::string("the sound driver ") + driver + " cannot be opened";
+    return "no sound device can be opened";
+}
+
+// One step on the way to the sound device, unless an earlier one failed. The sound libraries may
+// say a great deal on their way to failing (ALSA a few lines for each device it tries), and what
+// they say is kept in said; the game says it once, with SDL's reason.
+static void StartSound(std::string& noSound, std::string& said, bool (*step)()) {
+    if (!noSound.empty()) return;
+    CaughtErrors libraries;
+    CatchStandardError(libraries);
+    SDL_ClearError();
+    const bool started = step();
+    said += ReleaseStandardError(libraries);
+    if (!started) noSound = SoundFailure();
+}
+
 int StartUp() {
+    if (!DataFolderHere() || !DisplayHere()) return -1;
     KeepLargePiecesApart();
     CatchQuitSignals();
     AskForSoftwarePresentation();
     // Everything, as SDL 1.2 does it: a missing sound device does not fail the initialisation (the
-    // mixer reports it when it cannot open). SDL 1.2's compatibility layer on SDL 2 would fail it,
-    // so audio is started on its own and its failure left to Mix_OpenAudio.
+    // game plays on silent). SDL 1.2's compatibility layer on SDL 2 would fail it, so audio is
+    // started on its own.
     if (SDL_Init(SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO) < 0) {
         fprintf(stderr, "Could not initialize SDL: %s.\n", SDL_GetError());
         return -1;
     }
-    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    std::string noSound, soundSaid;
+    StartSound(noSound, soundSaid, [] { return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; });
     printf("SDL (everything) initialized...\n");
     // The game sets no SDL timer, and SDL 1.2 runs a thread for them that wakes every
     // millisecond (about 2 % of a core on an idle menu). Ticks and delays work without it.
@@ -122,18 +183,22 @@ int StartUp() {
     }
     printf("Buttons initialized...\n");
 
-    // Without an audio device the game runs silent; the loaders report their own failures.
-    if (Mix_OpenAudio(AudioRate, AudioFormat, AudioChannels, AudioChunkBytes) < 0)
-        fprintf(stderr, "Mix_OpenAudio: %s\n", Mix_GetError());
-    else printf("SDL Mixer initialized...\n");
-
-    audio->LoadMusic();
-
-    Mix_AllocateChannels(MixingChannels);
-    // The sounds are not loaded yet, so this sets the 16 channels alone.
-    audio->ApplySoundVolume();
-
-    audio->LoadSounds();
+    // Without a sound device the game runs silent, and says so once: the tracks and sounds are
+    // then neither loaded nor played, so nothing more is said about them.
+    StartSound(noSound, soundSaid,
+               [] { return Mix_OpenAudio(AudioRate, AudioFormat, AudioChannels, AudioChunkBytes) == 0; });
+    // What the libraries of a working device said is theirs to say.
+    if (noSound.empty()) fputs(soundSaid.c_str(), stderr);
+    if (noSound.empty()) {
+        printf("SDL Mixer initialized...\n");
+        audio->LoadMusic();
+        Mix_AllocateChannels(MixingChannels);
+        // The sounds are not loaded yet, so this sets the 16 channels alone.
+        audio->ApplySoundVolume();
+        audio->LoadSounds();
+    } else {
+        fprintf(stderr, "brikkastravok: No sound: %s\n", noSound.c_str());
+    }
 
     // The message follows the count SDL reports, also when the open itself gave nothing.
     int joysticks = SDL_NumJoysticks();

@@ -5,9 +5,13 @@
 
 #include <cstdio>
 
+// Without a sound device (start-up said so once) there is nothing to play and nothing more to say.
+static bool SoundDeviceOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+
 // The volume is applied again on every play, so a change from the options screen or the
 // settings file always holds for the next track.
 void Audio::PlayMusic(Uint8 id, int loops) {
+    if (!SoundDeviceOpen()) return;
     if (Mix_PlayingMusic() == 1) Mix_HaltMusic();  // so the same track restarts from its beginning
     ApplyMusicVolume();
     if (Mix_PlayMusic(Music[id], loops) == -1) printf("Mix_PlayMusic: %s\n", SDL_GetError());
@@ -48,6 +52,7 @@ void LowerToShares(const Audio& a) {
 // The mixer adds each channel to the music and clips at every add, so nothing after the mix
 // could undo a clipped sum: the sounds are kept below full scale before they are added.
 void Audio::PlaySound(Uint8 id) {
+    if (!SoundDeviceOpen()) return;
     for (Mix_Chunk* sound : Sounds)
         if (sound) Mix_VolumeChunk(sound, SoundVolume);
     // Held through the play, so the mixer never adds the new sound before the others are lowered.

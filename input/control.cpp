@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "core/game.h"
+#include "presentation/window.h"
 #include "presentation/window_events.h"
 
 enum { AxisThreshold = 16384 };  // half of full deflection either way
@@ -292,6 +293,7 @@ void Control::PollInput() {
     SDL_Event next;
     while (SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) TakeEvent(*this, next);
     LastQueuedEventType = SDL_NOEVENT;
+    SettleWindow();
 
     // One event per frame. With none waiting the last event stays and is examined again, so a
     // key held with nothing else happening keeps giving its character.

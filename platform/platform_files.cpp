@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -63,16 +64,38 @@ SaveFileState ReadSaveFile(const std::string& path, std::string& contents, std::
     return state;
 }
 
+// The home folder with every link in it resolved, ending in '/'; empty when there is none, or
+// when it is the root folder, which would hold every file of the system.
+static std::string ResolvedHome() {
+    const std::string home = HomeFolder();
+    if (home.empty()) return "";
+    char* resolved = realpath(home.c_str(), nullptr);
+    if (!resolved) return "";
+    std::string result = resolved;
+    free(resolved);
+    if (result == "/") return "";
+    return result + "/";
+}
+
 std::string OwnLinkTarget(const std::string& path) {
     struct stat link, target;
     if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode) || link.st_uid != geteuid()) return path;
+    const std::string home = ResolvedHome();
+    if (home.empty()) return path;
     char* resolved = realpath(path.c_str(), nullptr);
     if (!resolved) return path;
     std::string result = resolved;
     free(resolved);
+    if (result.compare(0, home.size(), home) != 0) return path;
     // realpath took every link on the way, so the result itself is no link.
     if (lstat(result.c_str(), &target) != 0 || !S_ISREG(target.st_mode) || target.st_uid != geteuid()) return path;
     return result;
+}
+
+mode_t SaveModeFor(const std::string& path, const std::string& folder) {
+    struct stat st;
+    if (path.compare(0, folder.size(), folder) != 0 && stat(path.c_str(), &st) == 0) return st.st_mode & 0777;
+    return 0644;
 }
 
 static bool WriteAll(int fd, const std::string& contents) {

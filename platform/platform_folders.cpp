@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
-// The two save folders on Linux, after the XDG base-directory rules.
+// The save folders on Linux, after the XDG base-directory rules.
 #include "platform/platform.h"
 
 #include <cerrno>
@@ -29,7 +29,7 @@ static bool MakeFolders(const std::string& path) {
     return IsDirectory(path);
 }
 
-static std::string HomeFolder() {
+std::string HomeFolder() {
     const char* home = getenv("HOME");
     if (home && home[0] == '/') return home;
     const passwd* user = getpwuid(getuid());
@@ -47,13 +47,16 @@ static std::string BaseFolder(const char* variable, const char* fallback) {
     return home + "/" + fallback;
 }
 
-static std::string GameFolderIn(const std::string& base) {
+static std::string GameFolderIn(const std::string& base, bool create = true) {
     if (base.empty()) return "";
     std::string folder = base + GameFolderName;
+    if (!create) return folder;
     return MakeFolders(folder) ? folder : "";
 }
 
 std::string UserConfigFolder() { return GameFolderIn(BaseFolder("XDG_CONFIG_HOME", ".config/")); }
+
+std::string UserStateFolder(bool create) { return GameFolderIn(BaseFolder("XDG_STATE_HOME", ".local/state/"), create); }
 
 std::string ScoreFolder() {
     // The shared folder is used when this player may write in it, for example as a member of the

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "presentation/window.h"
+
 enum SpriteId : Uint8 {
     SpriteFadeTile,            // 0
     SpriteSdlLogo,             // 1
@@ -123,7 +125,10 @@ public:
     DisplayChoice Display;                                     // fullscreen or not, and the window's size
     Sint32 DesktopWidth = 0;                                   // the desktop's size, read before the first window
     Sint32 DesktopHeight = 0;
-    Uint32 SwitchedAt = 0;  // SDL_GetTicks() when the game last switched fullscreen on or off
+    Sint32 LargestSide = LargestWindowSide;  // the largest window side the X server takes
+    Uint32 SwitchedAt = 0;                   // SDL_GetTicks() when the game last switched fullscreen on or off
+    Sint32 HeldBackWidth = 0;                // a size reported while a switch settled, 0 when none came
+    Sint32 HeldBackHeight = 0;
 };
 
 extern Visuals* visuals;

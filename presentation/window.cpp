@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/platform.h"
 #include "presentation/present.h"
 #include "presentation/scaler.h"
 #include "presentation/visuals.h"
@@ -62,15 +63,19 @@ bool SetMode(bool fullscreen, int width, int height) {
     return true;
 }
 
-int Side(int side) { return std::max<int>(SmallestWindowSide, std::min<int>(LargestWindowSide, side)); }
+int Side(int side) { return std::max<int>(SmallestWindowSide, std::min<int>(visuals->LargestSide, side)); }
+
+bool Settling(const Visuals& v) { return v.SwitchedAt && SDL_GetTicks() - v.SwitchedAt < SwitchSettleMs; }
 
 }  // namespace
 
 void ReadDesktopSize() {
+    Visuals& v = *visuals;
+    v.LargestSide = DisplaySideLimit(LargestWindowSide);
     // Before the first video mode SDL reports the desktop's own mode.
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
-    visuals->DesktopWidth = info ? info->current_w : 0;
-    visuals->DesktopHeight = info ? info->current_h : 0;
+    v.DesktopWidth = info && info->current_w > 0 ? std::min<int>(v.LargestSide, info->current_w) : 0;
+    v.DesktopHeight = info && info->current_h > 0 ? std::min<int>(v.LargestSide, info->current_h) : 0;
 }
 
 bool OpenWindow() {
@@ -119,10 +124,15 @@ void ResizeWindow(int width, int height) {
     width = Side(width);
     height = Side(height);
     // Fullscreen keeps the desktop's size; a window already that size only needs its picture;
-    // just after a switch the size reported is the one from before it.
-    const bool settling = v.SwitchedAt && SDL_GetTicks() - v.SwitchedAt < SwitchSettleMs;
-    if (v.Display.Fullscreen || settling ||
-        (v.WindowSurface && v.WindowSurface->w == width && v.WindowSurface->h == height)) {
+    // just after a switch the size reported may be the one from before it, and the size is
+    // looked at again once that is over.
+    if (!v.Display.Fullscreen && Settling(v)) {
+        v.HeldBackWidth = width;
+        v.HeldBackHeight = height;
+        Present();
+        return;
+    }
+    if (v.Display.Fullscreen || (v.WindowSurface && v.WindowSurface->w == width && v.WindowSurface->h == height)) {
         Present();
         return;
     }
@@ -130,6 +140,16 @@ void ResizeWindow(int width, int height) {
     v.Display.WindowedWidth = width;
     v.Display.WindowedHeight = height;
     Present();
+}
+
+void SettleWindow() {
+    Visuals& v = *visuals;
+    if (!v.HeldBackWidth || Settling(v)) return;
+    int width = v.HeldBackWidth, height = v.HeldBackHeight;
+    v.HeldBackWidth = v.HeldBackHeight = 0;
+    if (v.Display.Fullscreen) return;
+    ManagedWindowSize(width, height);
+    ResizeWindow(width, height);
 }
 
 bool WindowToPicture(int windowX, int windowY, int& pictureX, int& pictureY) {

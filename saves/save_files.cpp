@@ -206,29 +206,22 @@ static void ReportSaveFailure(const std::string& path, const std::string& error)
     fprintf(stderr, "Couldn't save %s: %s\n", path.c_str(), error.c_str());
 }
 
-// The lock is only advice between copies of the game; a save without it is what the game did
-// before, better than none, so a lock that cannot be had is reported and the save goes on.
-static int LockForSave(const std::string& folder) {
+// Nothing is ever written without the lock: another copy's save could be lost under it. A save
+// point that cannot have it owes the file, which is tried again at the next save point and at the
+// end of the game; the end waits longer, and only a save that fails there is reported.
+static int LockForSave(const std::string& folder, const std::string& path, bool last, bool& owed) {
     std::string error;
-    int lock = LockFolder(folder, error);
-    if (lock < 0) fprintf(stderr, "Couldn't lock %s: %s\n", folder.c_str(), error.c_str());
+    int lock = LockFolder(folder, last ? ExitLockWaitMs : LockWaitMs, error);
+    owed = lock < 0;
+    if (lock < 0 && last) ReportSaveFailure(path, error);
     return lock;
 }
 
-// A file of the player's own at the end of a link keeps its mode; the game's own files are
-// readable by everyone, as the shared score file must be.
-static mode_t SaveMode(const std::string& path) {
-    struct stat st;
-    if (path.compare(0, saveLocation->AppDataFolder.size(), saveLocation->AppDataFolder) != 0 &&
-        stat(path.c_str(), &st) == 0)
-        return st.st_mode & 0777;
-    return 0644;
-}
-
-void SaveSettings() {
+static void SaveSettingsFile(bool last) {
     const std::string path = SettingsPath();
     if (path.empty()) return;
-    int lock = LockForSave(saveLocation->AppDataFolder);
+    int lock = LockForSave(saveLocation->AppDataFolder, path, last, saveLocation->SettingsOwed);
+    if (lock < 0) return;
     std::string contents, error;
     SaveFileState state = ReadSaveFile(path, contents, error);
     if (state == SaveFileRefused) {
@@ -251,7 +244,7 @@ void SaveSettings() {
         WriteSettings(out);
         // The run goes on with its own values: the mixer and the screens already show them.
         PutSettings(mine);
-        if (ReplaceFile(path, out.str(), error, SaveMode(path))) {
+        if (ReplaceFile(path, out.str(), error, SaveModeFor(path, saveLocation->AppDataFolder))) {
             memcpy(saveLocation->KnownSettings, mine, sizeof mine);
             saveLocation->SettingsKnown = true;
         } else {
@@ -274,10 +267,11 @@ static void FollowNamedEntry(const HighScoreTables& mine, const HighScoreTables&
         }
 }
 
-void SaveHighScores() {
+static void SaveHighScoresFile(bool last) {
     const std::string path = HighScoresPath();
     if (path.empty()) return;
-    int lock = LockForSave(saveLocation->CommonDocumentsFolder);
+    int lock = LockForSave(saveLocation->CommonDocumentsFolder, path, last, saveLocation->TablesOwed);
+    if (lock < 0) return;
     std::string contents, error;
     SaveFileState state = ReadSaveFile(path, contents, error);
     if (state == SaveFileRefused) {
@@ -309,6 +303,16 @@ void SaveHighScores() {
         }
     }
     UnlockFolder(lock);
+}
+
+void SaveSettings() {
+    SaveSettingsFile(false);
+    if (saveLocation->TablesOwed) SaveHighScoresFile(false);
+}
+
+void SaveHighScores() {
+    SaveHighScoresFile(false);
+    if (saveLocation->SettingsOwed) SaveSettingsFile(false);
 }
 
 static void LoadFile(const std::string& path, void (*parse)(std::istream&)) {
@@ -352,6 +356,6 @@ void SaveSettingsAndHighScores() {
     // Each file on its own: a failure leaves that file as it was, says so, and the other one is
     // still saved.
     saveLocation->SavesOwed = false;
-    SaveSettings();
-    SaveHighScores();
+    SaveSettingsFile(true);
+    SaveHighScoresFile(true);
 }

@@ -31,6 +31,10 @@ struct SaveLocation {
     // Set once the files are loaded, cleared by the last save: what an exit from outside the
     // frame loop (a lost display) still owes.
     bool SavesOwed = false;
+    // A save point that could not lock the file's folder: the file is tried again at the next
+    // save point and at the end.
+    bool SettingsOwed = false;
+    bool TablesOwed = false;
 };
 
 extern SaveLocation* saveLocation;
@@ -47,7 +51,8 @@ void LoadSettingsAndHighScores();
 void SaveSettingsAndHighScores();
 // The two files on their own: the settings when the options screen is left, the tables when a
 // name is entered. Each locks its folder, reads the file as it is now and merges in only what
-// this run changed: the settings this run set, the entries this run placed.
+// this run changed: the settings this run set, the entries this run placed. A file whose folder
+// stays locked is not written, and tried again by the next of the three saves.
 void SaveSettings();
 void SaveHighScores();
 

@@ -1,9 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
-# The real program, started from a folder without data/: start-up fails at the first font, the
-# process ends with status 255 (the -1 of a failed start-up), and no save file is written.
-add_test(NAME process_exit_status_after_failed_start_up
-  COMMAND bash -c "dir=$(mktemp -d) && trap 'rm -rf \"$dir\"' EXIT && cd \"$dir\" && \
-XDG_CONFIG_HOME=\"$dir/cfg\" XDG_DATA_HOME=\"$dir/dat\" \"$0\" 2>err >out; status=$?; \
-test $status -eq 255 && grep -q '^TTF_OpenFont: ' err && test -z \"$(find \"$dir/cfg\" \"$dir/dat\" -type f)\" \
-|| { echo \"status $status\"; cat out err; exit 1; }" $<TARGET_FILE:brikkastravok>)
+# The real program where it cannot start (no data/, no display, one refusing it, a font
+# missing): one line on standard error, status 1, nothing saved, the terminal left alone.
+add_test(NAME process_start_up_failures_say_so_in_one_line
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/process/start_up_failures.sh $<TARGET_FILE:brikkastravok> ${CMAKE_SOURCE_DIR})
+set_tests_properties(process_start_up_failures_say_so_in_one_line PROPERTIES TIMEOUT 120)

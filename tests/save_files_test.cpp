@@ -303,7 +303,8 @@ TEST_F(SaveFiles, ASecondUserGetsDefaultSettingsAndTheSharedScores) {
 
 TEST_F(SaveFiles, APlantedLinkIsNeitherReadNorWrittenThrough) {
     std::string folder = DataHome + "/brikkastravok";
-    ASSERT_EQ(system(("mkdir -p '" + folder + "'").c_str()), 0);
+    // As the game makes it, private: the folder itself is then the lock, and no lock file is added.
+    ASSERT_EQ(system(("mkdir -p -m 0700 '" + folder + "'").c_str()), 0);
     std::string victim = TempFolder + "/victim";
     // A file that would parse as scores, so reading through the link would show.
     std::string victimText = "Mallory\n1\n2\n3\n";
@@ -352,7 +353,8 @@ static void QuitOnFirstFrame(Uint8) { game->QuitRequested = 1; }
 
 TEST_F(SaveFiles, AFailedSaveStillEndsTheGameWithStatusZero) {
     std::string folder = DataHome + "/brikkastravok";
-    ASSERT_EQ(system(("mkdir -p '" + folder + "'").c_str()), 0);
+    // As the game makes it, private: the folder itself is then the lock, and no lock file is added.
+    ASSERT_EQ(system(("mkdir -p -m 0700 '" + folder + "'").c_str()), 0);
     // A folder where the file should be: nothing can be renamed over it.
     ASSERT_EQ(mkdir(HighScorePath.c_str(), 0755), 0);
     testsupport::SetRealScreensRun(false);

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // Saving while other copies of the game save too: only what this run changed reaches the file,
 // files the game may not read are left alone, links in the player's own folder are followed,
-// stale temporary files are cleared, and a lock nobody releases does not hang the save.
+// stale temporary files are cleared, and a lock nobody releases neither hangs the save nor is
+// saved through.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -314,25 +315,51 @@ TEST_F(SaveMerge, StartUpRemovesOnlyItsOwnStaleTemporaryFiles) {
     EXPECT_TRUE(FileExists(otherName));
 }
 
-TEST_F(SaveMerge, ALockNobodyReleasesDelaysTheSaveALittleAndIsReported) {
+static double SecondsSince(const timespec& before) {
+    timespec after;
+    clock_gettime(CLOCK_MONOTONIC, &after);
+    return static_cast<double>(after.tv_sec - before.tv_sec) +
+           static_cast<double>(after.tv_nsec - before.tv_nsec) / 1e9;
+}
+
+TEST_F(SaveMerge, ALockNobodyReleasesIsNeverSavedThroughAndTheSaveIsKeptForLater) {
+    WriteFileText(HighScorePath, TableText("Other", 2000));
     Load();
+    PlaceAndName(9000, "Mine");
     const std::string folder = DataHome + "/brikkastravok/";
     int holder = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(holder, 0);
     ASSERT_EQ(flock(holder, LOCK_EX), 0);
-    timespec before, after;
+
+    // A save point waits a little, writes nothing and says nothing: the save is kept.
+    timespec before;
     clock_gettime(CLOCK_MONOTONIC, &before);
     testing::internal::CaptureStderr();
     SaveHighScores();
-    const std::string err = testing::internal::GetCapturedStderr();
-    clock_gettime(CLOCK_MONOTONIC, &after);
-    close(holder);
-    const double waited =
-        static_cast<double>(after.tv_sec - before.tv_sec) + static_cast<double>(after.tv_nsec - before.tv_nsec) / 1e9;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    double waited = SecondsSince(before);
     EXPECT_GE(waited, LockWaitMs / 1000.0 - 0.05);
     EXPECT_LT(waited, LockWaitMs / 1000.0 + 3.0);
-    EXPECT_EQ(err, "Couldn't lock " + folder + ": Resource temporarily unavailable\n");
-    EXPECT_TRUE(FileExists(HighScorePath)) << "the save did not go ahead without the lock";
+    EXPECT_EQ(FileText(HighScorePath), TableText("Other", 2000)) << "saved without the lock";
+
+    // The end of the game waits longer, and only then says so; still nothing is written.
+    clock_gettime(CLOCK_MONOTONIC, &before);
+    testing::internal::CaptureStderr();
+    SaveSettingsAndHighScores();
+    const std::string err = testing::internal::GetCapturedStderr();
+    waited = SecondsSince(before);
+    EXPECT_GE(waited, ExitLockWaitMs / 1000.0 - 0.05);
+    EXPECT_LT(waited, ExitLockWaitMs / 1000.0 + 3.0);
+    EXPECT_EQ(err, "Couldn't save " + HighScorePath + ": Locked by another copy of the game\n");
+    EXPECT_EQ(FileText(HighScorePath), TableText("Other", 2000)) << "saved without the lock";
+
+    // Once the lock is free, the next save point puts in what was kept.
+    close(holder);
+    engine->GameMode = 1;  // the settings' save point: the tables come along
+    testing::internal::CaptureStderr();
+    SaveSettings();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(FileText(HighScorePath).substr(0, 15), "Mine\n3\n30\n9000\n");
 }
 
 TEST_F(SaveMerge, TemporaryNamesCannotBeGuessed) {

@@ -139,6 +139,7 @@ TEST_F(StartUp_, ReadsTheSavedSettingsOnlyAfterTheBackdropAndTheChannelVolumes) 
 
 // In a process of its own: the module player inside SDL_mixer cannot load a track without an open
 // device once a device was opened and closed before in the same process, as earlier tests do.
+// Standard error holds one line, the reason, and nothing of the tracks and sounds not loaded.
 TEST_F(StartUp_, WithoutAnAudioDeviceCarriesOnSilently) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // The child ends with exit(), past the fixture's teardown, so it removes its folder itself.
@@ -158,7 +159,7 @@ TEST_F(StartUp_, WithoutAnAudioDeviceCarriesOnSilently) {
             ShutDown();  // with its audio steps, though the device never opened
             Finish(0);
         },
-        testing::ExitedWithCode(0), "^Mix_OpenAudio: [^\n]*\n");
+        testing::ExitedWithCode(0), "^brikkastravok: No sound: [^\n]+\n$");
 }
 
 TEST_F(StartUp_, FailingSdlInitialisationCreatesNothing) {

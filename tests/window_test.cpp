@@ -255,7 +255,7 @@ TEST_F(Window, MinimisedCountsAsLookingAway) {
 }
 
 TEST_F(Window, TheChoiceIsKeptForTheNextStart) {
-    const std::string path = ConfigHome + "/brikkastravok/" + DisplayFileName;
+    const std::string path = StateHome + "/brikkastravok/" + DisplayFileName;
     PushResize(1000, 900);
     Poll();
     ShutDown();

@@ -2,14 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 # The real program's command line, without a display: --help prints the usage on standard
-# output and ends with 0, --version the name and version, an unknown option or a bad scale the
-# usage on standard error with status 2; none of them opens a window or writes a file.
+# output and ends with 0, --version the name and version; an unknown option, a value given to an
+# option that takes none or a bad scale print the reason (named "brikkastravok:" whatever path
+# started it, the option in plain text) and the usage on standard error with status 2. None of
+# them opens a window or writes a file, and none prints a control byte.
 # Usage: command_line.sh GAME
 set -u
-game="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failed=0
+# Started by a long path with a ".." in it, as the launcher starts the installed game.
+mkdir -p "$dir/libexec/brikkastravok" "$dir/games"
+ln -s "$(readlink -f "$1")" "$dir/libexec/brikkastravok/brikkastravok"
+game="$dir/games/../libexec/brikkastravok/brikkastravok"
 
 # run EXPECTED_STATUS WHERE(out|err) PATTERN ARGS...
 run() {
@@ -19,19 +24,36 @@ run() {
     local status=$?
     local other=err
     [ "$where" = err ] && other=out
-    if [ "$status" -ne "$want" ] || ! grep -q -- "$pattern" "$dir/$where" || [ -s "$dir/$other" ]; then
-        echo "FAILED: $* gave status $status"
-        echo "--- out"; cat "$dir/out"; echo "--- err"; cat "$dir/err"
+    if [ "$status" -ne "$want" ] || ! head -1 "$dir/$where" | grep -q -- "$pattern" || [ -s "$dir/$other" ] ||
+        LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f]' "$dir/out" "$dir/err" || [ "$(tr -d '\000' <"$dir/$where" | wc -c)" -ne "$(wc -c <"$dir/$where")" ]; then
+        echo "FAILED: $(printf '%q ' "$@")gave status $status"
+        echo "--- out"; cat -v "$dir/out"; echo "--- err"; cat -v "$dir/err"
         failed=1
     fi
 }
 
-run 0 out '^Usage: brikkastravok \[OPTION\]' --help
-run 0 out '^      --scale=N' --help
 run 0 out '^BrikkaStravok 100% Version 5.9 Remix$' --version
-run 2 err "unknown option '--frobnicate'" --frobnicate
-run 2 err '^Usage: brikkastravok' --frobnicate
-run 2 err "not '9'" --scale=9
-run 2 err "unexpected argument 'now'" now
+run 0 out '^Usage: brikkastravok \[OPTION\]' --help
+grep -q '^      --scale=N' "$dir/out" || { echo "FAILED: --help does not list --scale"; failed=1; }
+run 2 err '^brikkastravok: ' --frobnicate
+grep -q '^Usage: brikkastravok' "$dir/err" || { echo "FAILED: no usage after a wrong option"; failed=1; }
+# Each reason is the first line on standard error, in plain text. (pattern | argument)
+while IFS='|' read -r pattern argument; do
+    run 2 err "^brikkastravok: $pattern\$" "$argument"
+done <<'EOF'
+unknown option '--frobnicate'|--frobnicate
+unknown option '--frobnicate'|--frobnicate=1
+unknown option '-q'|-q
+option '--fullscreen' takes no value|--fullscreen=1
+option '--window' takes no value|--window=x
+option '--help' takes no value|--help=x
+option '--version' takes no value|--version=x
+option '--scale' needs a value|--scale
+--scale takes a whole number from 1 to 8, not '9'|--scale=9
+unexpected argument 'now'|now
+EOF
+# Bytes that would move the terminal about are shown as \xNN.
+run 2 err "^brikkastravok: unknown option '--fr\\\\x1b\\\\x01ob'\$" $'--fr\x1b\x01ob'
+run 2 err "^brikkastravok: --scale takes a whole number from 1 to 8, not '2\\\\x07'\$" $'--scale=2\x07'
 if [ -e "$dir/cfg" ] || [ -e "$dir/dat" ]; then echo "FAILED: a save folder was made"; failed=1; fi
 exit $failed

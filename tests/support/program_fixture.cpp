@@ -61,10 +61,14 @@ void FreshUserFixture::SetUp() {
     TempFolder = pattern;
     ConfigHome = TempFolder + "/config";
     DataHome = TempFolder + "/data";
+    StateHome = TempFolder + "/state";
     SettingsPath = ConfigHome + "/brikkastravok/" + SettingsFileName;
     HighScorePath = DataHome + "/brikkastravok/" + HighScoreFileName;
     RememberAndSet("XDG_CONFIG_HOME", ConfigHome, hadConfigHome_, savedConfigHome_);
     RememberAndSet("XDG_DATA_HOME", DataHome, hadDataHome_, savedDataHome_);
+    RememberAndSet("XDG_STATE_HOME", StateHome, hadStateHome_, savedStateHome_);
+    // The fresh folder is the player's home, so the home's links and files are the test's own.
+    RememberAndSet("HOME", TempFolder, hadHome_, savedHome_);
     savedSharedFolder_ = SharedScoreFolder;
     sharedFolder_ = TempFolder + "/no-shared-folder/";
     SharedScoreFolder = sharedFolder_.c_str();
@@ -93,6 +97,8 @@ void FreshUserFixture::TearDown() {
     SharedScoreFolder = savedSharedFolder_;
     Restore("XDG_CONFIG_HOME", hadConfigHome_, savedConfigHome_);
     Restore("XDG_DATA_HOME", hadDataHome_, savedDataHome_);
+    Restore("XDG_STATE_HOME", hadStateHome_, savedStateHome_);
+    Restore("HOME", hadHome_, savedHome_);
     if (!TempFolder.empty()) testsupport::RemoveTree(TempFolder);
 }
 

@@ -20,8 +20,8 @@
 #include <SDL.h>
 #include <string>
 
-// The program not yet started: XDG_CONFIG_HOME and XDG_DATA_HOME point into a fresh temporary
-// folder (created empty; the game makes brikkastravok/ inside), the system-wide score folder
+// The program not yet started: HOME is a fresh temporary folder, and XDG_CONFIG_HOME,
+// XDG_DATA_HOME and XDG_STATE_HOME point into it (created empty; the game makes brikkastravok/ inside), the system-wide score folder
 // points at a path that does not exist, and the fake devices, the recorders and the screen
 // recorder are reset. Call StartProgram() (or StartUp() to look at a failure) in the test.
 // Teardown: ShutDown() after a successful start the test did not end itself, or the release of a
@@ -43,13 +43,14 @@ protected:
     std::string TempFolder;     // the fresh folder, without a trailing '/'
     std::string ConfigHome;     // $XDG_CONFIG_HOME
     std::string DataHome;       // $XDG_DATA_HOME
+    std::string StateHome;      // $XDG_STATE_HOME
     std::string SettingsPath;   // where the game keeps BK100_01.cfg
     std::string HighScorePath;  // where the game keeps BK100_02.cfg (not the shared folder)
     bool Started = false;
 
 private:
-    std::string savedConfigHome_, savedDataHome_;
-    bool hadConfigHome_ = false, hadDataHome_ = false;
+    std::string savedConfigHome_, savedDataHome_, savedStateHome_, savedHome_;
+    bool hadConfigHome_ = false, hadDataHome_ = false, hadStateHome_ = false, hadHome_ = false;
     const char* savedSharedFolder_ = nullptr;
     std::string sharedFolder_;
 };
