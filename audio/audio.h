@@ -46,6 +46,9 @@ enum SoundId : Uint8 {
 
 enum { MixingChannels = 16, InGameTrackCount = 10 };
 
+// Both volumes before a settings file says otherwise (SDL_mixer's scale is 0 to 128).
+enum { DefaultVolume = 64 };
+
 class Audio {
 public:
     Audio();

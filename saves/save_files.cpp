@@ -4,15 +4,17 @@
 // Parsing and writing work on streams; the disk is touched only by Load/Save below.
 #include "saves/save_files.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 #include <sys/stat.h>
 
-#include "audio/audio.h"
 #include "engine/brikka_engine.h"
+#include "engine/settings_table.h"
 #include "platform/platform.h"
 
 const char* const SettingsFileName = "BK100_01.cfg";
@@ -44,15 +46,47 @@ static bool InRange(long long value, long long lowest, long long highest) {
     return value >= lowest && value <= highest;
 }
 
-void ReadSettings(std::istream& in) {
+void ParseSettings(std::istream& in, Sint32 (&values)[SettingCount]) {
     for (int id = 0; id < SettingCount; ++id) {
         const SettingRow& row = Settings[id];
+        if (id >= SettingLinesOfOldestFile && in.peek() == std::char_traits<char>::eof()) {
+            values[id] = row.Default;
+            continue;
+        }
         long long value = ParseNumber(NextLine(in));
         // Several settings index tables, so a value that is none of the setting's reads as its default.
-        if (!SettingValueValid(row, value)) value = row.Default;
-        if (row.EngineField) engine->*row.EngineField = static_cast<Uint8>(value);
-        if (row.AudioField) audio->*row.AudioField = static_cast<Sint32>(value);
+        values[id] = SettingValueValid(row, value) ? static_cast<Sint32>(value) : row.Default;
     }
+}
+
+void FormatSettings(std::ostream& out, const Sint32 (&values)[SettingCount]) {
+    for (int id = 0; id < SettingCount; ++id) out << values[id] << '\n';
+}
+
+static void TakeSettings(Sint32 (&values)[SettingCount]) {
+    for (int id = 0; id < SettingCount; ++id) values[id] = SettingValue(static_cast<SettingId>(id));
+}
+
+static void PutSettings(const Sint32 (&values)[SettingCount]) {
+    for (int id = 0; id < SettingCount; ++id) StoreSettingValue(static_cast<SettingId>(id), values[id]);
+}
+
+void ReadSettings(std::istream& in) {
+    Sint32 values[SettingCount];
+    ParseSettings(in, values);
+    PutSettings(values);
+}
+
+void WriteSettings(std::ostream& out) {
+    Sint32 values[SettingCount];
+    TakeSettings(values);
+    FormatSettings(out, values);
+}
+
+void MergeSettings(const Sint32 (&known)[SettingCount], const Sint32 (&mine)[SettingCount],
+                   Sint32 (&target)[SettingCount]) {
+    for (int id = 0; id < SettingCount; ++id)
+        if (mine[id] != known[id]) target[id] = mine[id];
 }
 
 void ReadHighScores(std::istream& in) {
@@ -86,14 +120,6 @@ void ReadHighScores(std::istream& in) {
     }
 }
 
-void WriteSettings(std::ostream& out) {
-    for (int id = 0; id < SettingCount; ++id) {
-        const SettingRow& row = Settings[id];
-        Sint32 value = row.EngineField ? engine->*row.EngineField : audio->*row.AudioField;
-        out << value << '\n';
-    }
-}
-
 void WriteHighScores(std::ostream& out) {
     for (int mode = 0; mode < GameModeCount; ++mode)
         for (int place = 0; place < HighScorePlaces; ++place) {
@@ -114,21 +140,6 @@ void FindSaveFolders() {
 }
 
 // --- What a run changed, and the merge with what other copies saved meanwhile
-
-static void TakeSettings(Sint32 (&values)[SettingCount]) {
-    for (int id = 0; id < SettingCount; ++id) {
-        const SettingRow& row = Settings[id];
-        values[id] = row.EngineField ? engine->*row.EngineField : audio->*row.AudioField;
-    }
-}
-
-static void PutSettings(const Sint32 (&values)[SettingCount]) {
-    for (int id = 0; id < SettingCount; ++id) {
-        const SettingRow& row = Settings[id];
-        if (row.EngineField) engine->*row.EngineField = static_cast<Uint8>(values[id]);
-        if (row.AudioField) audio->*row.AudioField = values[id];
-    }
-}
 
 static void TakeTables(HighScoreTables& tables) {
     memcpy(tables.Names, engine->HighScoreNames, sizeof tables.Names);
@@ -229,23 +240,18 @@ static void SaveSettingsFile(bool last) {
     } else {
         Sint32 mine[SettingCount], merged[SettingCount];
         TakeSettings(mine);
-        memcpy(merged, mine, sizeof merged);
+        std::copy(std::begin(mine), std::end(mine), merged);
         if (state == SaveFileRead && saveLocation->SettingsKnown) {
             // Another copy's value stays unless this run set its own since it last knew the file.
             std::istringstream in(contents);
-            ReadSettings(in);
-            Sint32 file[SettingCount];
-            TakeSettings(file);
-            for (int id = 0; id < SettingCount; ++id)
-                if (mine[id] == saveLocation->KnownSettings[id]) merged[id] = file[id];
+            ParseSettings(in, merged);
+            MergeSettings(saveLocation->KnownSettings, mine, merged);
         }
-        PutSettings(merged);
-        std::ostringstream out;
-        WriteSettings(out);
         // The run goes on with its own values: the mixer and the screens already show them.
-        PutSettings(mine);
+        std::ostringstream out;
+        FormatSettings(out, merged);
         if (ReplaceFile(path, out.str(), error, SaveModeFor(path, saveLocation->AppDataFolder))) {
-            memcpy(saveLocation->KnownSettings, mine, sizeof mine);
+            std::copy(std::begin(mine), std::end(mine), saveLocation->KnownSettings);
             saveLocation->SettingsKnown = true;
         } else {
             ReportSaveFailure(path, error);

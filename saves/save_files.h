@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "core/settings.h"
 #include "engine/brikka_engine.h"
+#include "engine/settings_table.h"
 
 // The seven tables as one value, for what a file held and what a merge makes.
 struct HighScoreTables {
@@ -56,15 +56,26 @@ void SaveSettingsAndHighScores();
 void SaveSettings();
 void SaveHighScores();
 
-// Parsers and writers on streams, so bad input can be tested without the disk. The readers store
-// into engine and audio; a value off its range reads as its default, a missing line as 0 or an
-// empty name, a whole table missing at the end (a file from before its mode) as the defaults,
-// and a name keeps its first 11 characters.
+// Parsers and writers on streams, so bad input can be tested without the disk. The settings
+// parser fills an array by SettingId: a value off its range reads as its default, a missing line
+// among the oldest file's nine as 0, a missing later line as its default. ReadSettings stores what
+// it parsed into the live settings at the end, all at once (the mixer takes the volumes at its next
+// play);
+// WriteSettings writes the live settings.
+void ParseSettings(std::istream& in, Sint32 (&values)[SettingCount]);
+void FormatSettings(std::ostream& out, const Sint32 (&values)[SettingCount]);
 void ReadSettings(std::istream& in);
-void ReadHighScores(std::istream& in);
 void WriteSettings(std::ostream& out);
+// The high-score reader stores into the engine: a missing line reads as 0 or an empty name, a
+// whole table missing at the end (a file from before its mode) as the defaults, and a name keeps
+// its first 11 characters.
+void ReadHighScores(std::istream& in);
 void WriteHighScores(std::ostream& out);
 
+// The merge rule of the settings: target holds what the file holds now; every setting of mine
+// that differs from known (this run set it since it last read or wrote the file) replaces it.
+void MergeSettings(const Sint32 (&known)[SettingCount], const Sint32 (&mine)[SettingCount],
+                   Sint32 (&target)[SettingCount]);
 // The merge rule of the tables: every entry of mine that known does not hold (this run placed
 // it) goes into target by the placing rule, above an equal score; target's own entries stay.
 void MergeNewEntries(const HighScoreTables& known, const HighScoreTables& mine, HighScoreTables& target);

@@ -4,7 +4,6 @@
 // Changes take effect at once in memory; the file is written only when the program ends.
 #include "screens/options_screen.h"
 
-#include "audio/audio.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "engine/game_mode_rules.h"
@@ -21,39 +20,17 @@
 
 const MenuFrame OptionsFrame = {"OPTIONS", 10};
 
-// The rules between the groups (mode, the six game rows, the two volumes) and the click bands:
-// those of rows 0 and 1 overlap at 126..135, where row 0, tested first, wins.
-// clang-format off
-// setting                   label value y    rule  click top..bottom
-const OptionsRow OptionsRows[] = {
-    {SettingGameMode,          60,   60,   53,  106,  {50, 135}},   // OptionsRowGameMode
-    {SettingGarbageLevel,      60,   60,   157, 0,    {126, 202}},  // OptionsRowGarbageLevel
-    {SettingStartingLevel,     60,   60,   211, 0,    {204, 255}},  // OptionsRowStartingLevel
-    {SettingDisplayNextPiece,  60,   60,   265, 0,    {257, 311}},  // OptionsRowNextPiece
-    {SettingDisplayDropShadow, 60,   60,   319, 0,    {313, 365}},  // OptionsRowDropShadow
-    {SettingBackgroundOff,     60,   60,   373, 0,    {367, 419}},  // OptionsRowBackground
-    {SettingPressingUp,        60,   60,   427, 458,  {421, 487}},  // OptionsRowPressingUp
-    {SettingMusicVolume,       70,   70,   500, 0,    {489, 541}},  // OptionsRowMusicVolume
-    {SettingSoundVolume,       70,   70,   545, BottomRuleY, {543, 584}},  // OptionsRowSoundVolume
-    {SettingCount,             0,    0,    BottomButtonY, 0, {-1, -2}},  // OptionsRowBack: the button's own
-};
-// clang-format on
-static_assert(sizeof OptionsRows / sizeof *OptionsRows == OptionsRowCount, "one row per options row");
-
 static void DrawRule(Sint16 y) { visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, y, JustifyCenter); }
 
 static void DrawYellow(const char* text, Sint16 x, Sint16 y, Uint8 justify) {
     visuals->DrawTextOutlined(GameFont, text, 255, 255, 0, x, y, justify);
 }
 
-static Sint32 SettingValue(const SettingRow& setting) {
-    return setting.EngineField ? engine->*setting.EngineField : audio->*setting.AudioField;
-}
-
 // The value text of a row, or null when the value is off its range or step. The two level rows
 // print whatever number they hold.
-static const char* ValueText(const SettingRow& setting) {
-    const Sint32 value = SettingValue(setting);
+static const char* ValueText(SettingId id) {
+    const SettingRow& setting = Settings[id];
+    const Sint32 value = SettingValue(id);
     if (!setting.ValueText) {
         std::snprintf(visuals->TextBuffer, TextBufferSize, "%d", static_cast<int>(value));
         return visuals->TextBuffer;
@@ -67,10 +44,9 @@ static void DrawOptionsScreen() {
 
     for (Uint8 r = 0; r < OptionsRowBack; ++r) {
         const OptionsRow& row = OptionsRows[r];
-        const SettingRow& setting = Settings[row.Setting];
-        DrawYellow(setting.Label, row.LabelX, row.Y, JustifyLeft);
-        if (const char* value = ValueText(setting)) DrawYellow(value, row.ValueX, row.Y, JustifyRight);
-        if (r == OptionsRowGameMode && engine->GameMode < GameModeCount) {
+        DrawYellow(Settings[row.Setting].Label, row.LabelX, row.Y, JustifyLeft);
+        if (const char* value = ValueText(row.Setting)) DrawYellow(value, row.ValueX, row.Y, JustifyRight);
+        if (row.Setting == SettingGameMode && engine->GameMode < GameModeCount) {
             const GameModeDescription& description = GameModes[engine->GameMode].Description;
             ScreenText shown = TextSlots[TextSlotModeDescription];
             shown.Red = description.Red;
@@ -91,15 +67,14 @@ static void DrawOptionsScreen() {
 // has none.
 static void StepSetting(Uint8 rowId, bool increase) {
     if (rowId >= OptionsRowCount || OptionsRows[rowId].Setting >= SettingCount) return;
-    const SettingRow& setting = Settings[OptionsRows[rowId].Setting];
-    const Sint32 value = SettingValue(setting);
+    const SettingId id = OptionsRows[rowId].Setting;
+    const SettingRow& setting = Settings[id];
+    const Sint32 value = SettingValue(id);
     Sint32 stepped;
     if (increase) stepped = value >= setting.Highest ? setting.Lowest : value + setting.Step;
     else stepped = value <= setting.Lowest ? setting.Highest : value - setting.Step;
-    if (setting.EngineField) engine->*setting.EngineField = static_cast<Uint8>(stepped);
-    if (setting.AudioField) audio->*setting.AudioField = stepped;
-    // At once, so that this frame's click is already heard at the new volume.
-    if (setting.ApplyAudio) (audio->*setting.ApplyAudio)();
+    // Applied at once, so that this frame's click is already heard at the new volume.
+    SetSettingValue(id, stepped);
 }
 
 static void HandleDirection() {

@@ -189,6 +189,27 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Files from before a setting existed end before its line: each of the oldest file's nine
+// lines reads as written (or, missing, as 0, as such files always have), every later setting
+// takes its default.
+TEST(SettingsFileLines, AMissingLineReadsAsZeroAmongTheOldestNineAndAsItsDefaultAfterThem) {
+    const Sint32 oldest[SettingLinesOfOldestFile] = {6, 15, 9, 0, 1, 1, 2, 128, 32};
+    std::string nineLines;
+    for (Sint32 value : oldest) nineLines += std::to_string(value) + "\n";
+    for (const std::string& file : {std::string(), nineLines, nineLines.substr(0, nineLines.size() - 1)}) {
+        SCOPED_TRACE("file \"" + file + "\"");
+        Sint32 values[SettingCount];
+        std::istringstream in(file);
+        ParseSettings(in, values);
+        for (int id = 0; id < SettingCount; ++id) {
+            const Sint32 expected = id >= SettingLinesOfOldestFile ? Settings[id].Default
+                                    : file.empty()                 ? 0
+                                                                   : oldest[id];
+            EXPECT_EQ(values[id], expected) << Settings[id].Label;
+        }
+    }
+}
+
 TEST_F(SaveText, HighScoreLinesAreReadWholeAndFallBackPerEntry) {
     std::string text = DefaultHighScoreText();
     std::vector<std::string> lines = Lines(text);

@@ -107,6 +107,29 @@ INSTANTIATE_TEST_SUITE_P(
                               "a b named c d"}),
     [](const testing::TestParamInfo<MergeCase>& param) { return "Case" + std::to_string(param.index); });
 
+// Each setting on its own: the file's value stays unless this run set its own since it last
+// knew the file; then this run's wins, also over another copy's change of the same setting.
+TEST(SettingsMergeRule, KeepsTheFilesValueUnlessThisRunChangedItsOwn) {
+    Sint32 known[SettingCount], mine[SettingCount], file[SettingCount];
+    for (int id = 0; id < SettingCount; ++id) known[id] = mine[id] = file[id] = Settings[id].Default;
+    known[SettingGameMode] = mine[SettingGameMode] = 3;  // set and saved before: not a change now
+    file[SettingGameMode] = 1;
+    mine[SettingStartingLevel] = 5;
+    file[SettingStartingLevel] = 7;
+    file[SettingMusicVolume] = 32;
+    mine[SettingSoundVolume] = 0;
+
+    MergeSettings(known, mine, file);
+    for (int id = 0; id < SettingCount; ++id) {
+        Sint32 expected = Settings[id].Default;
+        if (id == SettingGameMode) expected = 1;
+        if (id == SettingStartingLevel) expected = 5;
+        if (id == SettingMusicVolume) expected = 32;
+        if (id == SettingSoundVolume) expected = 0;
+        EXPECT_EQ(file[id], expected) << Settings[id].Label;
+    }
+}
+
 // --- Through the files
 
 const char* const DefaultSettingsText = "0\n0\n0\n1\n0\n0\n0\n64\n64\n";
