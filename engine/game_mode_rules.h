@@ -11,7 +11,9 @@ enum {
     PanicTrackLevel = 7,     // the level whose level-up switches to the panic track
     DangerSoundFrames = 50,  // danger frames between two danger sounds
     FirstIncomingLineFrames = 290,
-    IncomingLineFrames = 360
+    IncomingLineFrames = 360,
+    BaseDropDelay = 42,  // frames per row at level 0; each level takes the mode's GravityPerLevel off
+    FastestDropDelay = 2
 };
 
 struct GameModeRule {

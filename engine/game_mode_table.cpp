@@ -4,8 +4,6 @@
 // so the modes can be asked from anywhere, the engine's drawing included.
 #include "engine/game_mode_rules.h"
 
-enum { BaseDropDelay = 42, FastestDropDelay = 2 };
-
 // name, by GameModeId
 // clang-format off
 //  name                 table title               description                         red  green blue   time   lines gravity wall   panic    win staff  scratch

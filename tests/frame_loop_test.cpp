@@ -13,6 +13,7 @@
 #include "engine/brikka_engine.h"
 #include "tests/support/fake_devices.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/save_file_lines.h"
 #include "tests/support/screen_recorder.h"
 #include "tests/support/test_support.h"
 
@@ -47,7 +48,7 @@ TEST_F(FrameLoop, EveryScreenValueRunsItsOwnHandler) {
 }
 
 TEST_F(FrameLoop, UnknownScreenValuesGiveIdleFramesUntilEscape) {
-    for (Uint8 screen : {Uint8(1), Uint8(14), Uint8(200)}) {
+    for (Uint8 screen : {Uint8(1), Uint8(ScreenCount), Uint8(200)}) {
         ResetRecorders();
         game->CurrentScreen = screen;
         RunFrames(3);
@@ -163,7 +164,7 @@ TEST_F(FrameLoop, ShutDownSavesWhatTheRunChanged) {
     std::vector<std::string> lines;
     for (size_t at = 0, end; (end = scores.find('\n', at)) != std::string::npos; at = end + 1)
         lines.push_back(scores.substr(at, end - at));
-    ASSERT_EQ(lines.size(), 140u);
-    EXPECT_EQ(lines[20], "Winner");
-    EXPECT_EQ(lines[21], "10");
+    ASSERT_EQ(lines.size(), HighScoreFileLines);
+    EXPECT_EQ(lines[HighScoreTableLines], "Winner");
+    EXPECT_EQ(lines[HighScoreTableLines + 1], "10");
 }

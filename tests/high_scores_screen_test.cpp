@@ -88,6 +88,8 @@ protected:
     }
 };
 
+constexpr Uint8 LastMode = GameModeCount - 1;
+
 struct KeyCase {
     const char* Name;
     Uint8 Mode, Cursor, Direction;
@@ -97,8 +99,8 @@ struct KeyCase {
 
 // clang-format off
 const KeyCase KeyCases[] = {
-    {"left on the first mode wraps to the panic mode", 0, 0, DirectionLeft, 6, 0, true},
-    {"right on the panic mode wraps to the first", 6, 0, DirectionRight, 0, 0, true},
+    {"left on the first mode wraps to the last", 0, 0, DirectionLeft, LastMode, 0, true},
+    {"right on the last mode wraps to the first", LastMode, 0, DirectionRight, 0, 0, true},
     {"left pages back", 3, 0, DirectionLeft, 2, 0, true},
     {"right pages on", 3, 0, DirectionRight, 4, 0, true},
     {"right into the panic mode", 5, 0, DirectionRight, 6, 0, true},
@@ -135,8 +137,8 @@ struct ClickCase {
 
 // clang-format off
 const ClickCase ClickCases[] = {
-    {"left half at the band's top, with Back highlighted", 319, 50, 0, 1, 6, 0, true},
-    {"right half at the band's bottom", 321, 114, 6, 1, 0, 0, true},
+    {"left half at the band's top, with Back highlighted", 319, 50, 0, 1, LastMode, 0, true},
+    {"right half at the band's bottom", 321, 114, LastMode, 1, 0, 0, true},
     {"far left", 0, 82, 3, 0, 2, 0, true},
     {"far right", 639, 82, 3, 0, 4, 0, true},
     {"into the panic mode", 400, 60, 5, 0, 6, 0, true},

@@ -15,16 +15,17 @@ using namespace screentest;
 
 namespace {
 
-// The nine settings in row order, read from their owners.
-using Settings = std::array<int, 9>;
+// The settings by SettingId, read from their owners.
+using SettingValues = std::array<int, SettingCount>;
+constexpr Uint8 LastMode = GameModeCount - 1;
 
-Settings ReadSettings() {
+SettingValues ReadSettings() {
     return {engine->GameMode,         engine->GarbageLevel,      engine->StartingLevel,
             engine->DisplayNextPiece, engine->DisplayDropShadow, engine->BackgroundOff,
             engine->PressingUp,       audio->MusicVolume,        audio->SoundVolume};
 }
 
-void WriteSettings(const Settings& s) {
+void WriteSettings(const SettingValues& s) {
     engine->GameMode = Uint8(s[0]);
     engine->GarbageLevel = Uint8(s[1]);
     engine->StartingLevel = Uint8(s[2]);
@@ -37,7 +38,7 @@ void WriteSettings(const Settings& s) {
 }
 
 // Every setting in the middle of its range; the background off, so the pixels are exact.
-const Settings Middle = {3, 5, 5, 0, 0, 1, 1, 64, 64};
+const SettingValues Middle = {3, 5, 5, 0, 0, 1, 1, 64, 64};
 
 class OptionsScreen : public ProgramFixture {
 protected:
@@ -59,8 +60,8 @@ protected:
     // One frame with the setting of row at value and one direction; the click and the redraw
     // come with every direction.
     void Step(Uint8 row, int value, Uint8 direction) {
-        Settings s = Middle;
-        if (row < 9) s[row] = value;
+        SettingValues s = Middle;
+        if (row != OptionsRowBack) s[OptionsRows[row].Setting] = value;
         WriteSettings(s);
         game->MenuCursor = row;
         game->ScreenDrawn = 1;
@@ -81,28 +82,28 @@ struct StepCase {
 
 // clang-format off
 const StepCase StepCases[] = {
-    {0, 4, DirectionRight, 5},     // Time Attack 120 -> Garbage Mode
-    {0, 6, DirectionRight, 0},     // Stravok+Mode -> Original
-    {0, 0, DirectionLeft, 6},      // Original -> Stravok+Mode
-    {1, 15, DirectionRight, 0},
-    {1, 0, DirectionLeft, 15},
-    {1, 7, DirectionLeft, 6},
-    {2, 9, DirectionRight, 0},
-    {2, 0, DirectionLeft, 9},
-    {3, 1, DirectionRight, 0},     // on/off rows flip
-    {3, 0, DirectionLeft, 1},
-    {4, 0, DirectionRight, 1},
-    {5, 1, DirectionLeft, 0},
-    {6, 2, DirectionRight, 0},
-    {6, 0, DirectionLeft, 2},
-    {6, 1, DirectionRight, 2},
-    {7, 0, DirectionLeft, 128},    // Off -> Max
-    {7, 128, DirectionRight, 0},   // Max -> Off
-    {7, 64, DirectionLeft, 32},
-    {7, 96, DirectionRight, 128},
-    {8, 0, DirectionLeft, 128},
-    {8, 128, DirectionRight, 0},
-    {8, 32, DirectionLeft, 0},
+    {OptionsRowGameMode, 4, DirectionRight, 5},             // Time Attack 120 -> Garbage Mode
+    {OptionsRowGameMode, LastMode, DirectionRight, 0},      // the last mode -> Original
+    {OptionsRowGameMode, 0, DirectionLeft, LastMode},       // Original -> the last mode
+    {OptionsRowGarbageLevel, 15, DirectionRight, 0},
+    {OptionsRowGarbageLevel, 0, DirectionLeft, 15},
+    {OptionsRowGarbageLevel, 7, DirectionLeft, 6},
+    {OptionsRowStartingLevel, 9, DirectionRight, 0},
+    {OptionsRowStartingLevel, 0, DirectionLeft, 9},
+    {OptionsRowNextPiece, 1, DirectionRight, 0},            // on/off rows flip
+    {OptionsRowNextPiece, 0, DirectionLeft, 1},
+    {OptionsRowDropShadow, 0, DirectionRight, 1},
+    {OptionsRowBackground, 1, DirectionLeft, 0},
+    {OptionsRowPressingUp, 2, DirectionRight, 0},
+    {OptionsRowPressingUp, 0, DirectionLeft, 2},
+    {OptionsRowPressingUp, 1, DirectionRight, 2},
+    {OptionsRowMusicVolume, 0, DirectionLeft, 128},         // Off -> Max
+    {OptionsRowMusicVolume, 128, DirectionRight, 0},        // Max -> Off
+    {OptionsRowMusicVolume, 64, DirectionLeft, 32},
+    {OptionsRowMusicVolume, 96, DirectionRight, 128},
+    {OptionsRowSoundVolume, 0, DirectionLeft, 128},
+    {OptionsRowSoundVolume, 128, DirectionRight, 0},
+    {OptionsRowSoundVolume, 32, DirectionLeft, 0},
 };
 // clang-format on
 
@@ -111,8 +112,8 @@ TEST_F(OptionsScreen, LeftAndRightStepAndWrapEachSetting) {
         SCOPED_TRACE("row " + std::to_string(c.Row) + " from " + std::to_string(c.From) + " direction " +
                      std::to_string(c.Direction));
         Step(c.Row, c.From, c.Direction);
-        Settings expected = Middle;
-        expected[c.Row] = c.To;
+        SettingValues expected = Middle;
+        expected[OptionsRows[c.Row].Setting] = c.To;
         EXPECT_EQ(ReadSettings(), expected);
         EXPECT_EQ(game->MenuCursor, c.Row);
     }
@@ -122,10 +123,12 @@ TEST_F(OptionsScreen, UpAndDownWrapBetweenFirstRowAndBack) {
     struct Move {
         Uint8 From, Direction, To;
     };
-    for (const Move& m :
-         {Move{0, DirectionUp, 9}, Move{9, DirectionDown, 0}, Move{4, DirectionUp, 3}, Move{8, DirectionDown, 9}}) {
+    for (const Move& m : {Move{OptionsRowGameMode, DirectionUp, OptionsRowBack},
+                          Move{OptionsRowBack, DirectionDown, OptionsRowGameMode},
+                          Move{OptionsRowDropShadow, DirectionUp, OptionsRowNextPiece},
+                          Move{OptionsRowBack - 1, DirectionDown, OptionsRowBack}}) {
         SCOPED_TRACE("from " + std::to_string(m.From));
-        Step(m.From, m.From < 9 ? Middle[m.From] : 0, m.Direction);
+        Step(m.From, m.From != OptionsRowBack ? Middle[OptionsRows[m.From].Setting] : 0, m.Direction);
         EXPECT_EQ(game->MenuCursor, m.To);
         EXPECT_EQ(ReadSettings(), Middle);
     }
@@ -133,17 +136,17 @@ TEST_F(OptionsScreen, UpAndDownWrapBetweenFirstRowAndBack) {
 
 TEST_F(OptionsScreen, SidewaysOnTheBackRowOnlyClicksAndRedraws) {
     for (Uint8 direction : {DirectionLeft, DirectionRight}) {
-        Step(9, 0, direction);
+        Step(OptionsRowBack, 0, direction);
         EXPECT_EQ(ReadSettings(), Middle);
-        EXPECT_EQ(game->MenuCursor, 9);
+        EXPECT_EQ(game->MenuCursor, OptionsRowBack);
     }
 }
 
 // The changed volume is in the mixer before this frame's click plays.
 TEST_F(OptionsScreen, VolumesReachTheMixerAtOnce) {
-    Step(7, 64, DirectionRight);
+    Step(OptionsRowMusicVolume, 64, DirectionRight);
     EXPECT_EQ(Mix_VolumeMusic(-1), 96);
-    Step(8, 64, DirectionLeft);
+    Step(OptionsRowSoundVolume, 64, DirectionLeft);
     for (int channel = 0; channel < MixingChannels; ++channel) EXPECT_EQ(Mix_Volume(channel, -1), 32);
     for (Mix_Chunk* sound : audio->Sounds) {
         ASSERT_NE(sound, nullptr);
@@ -188,7 +191,7 @@ TEST_F(OptionsScreen, MouseClicksFollowTheZones) {
     for (const ClickCase& c : ClickCases) {
         SCOPED_TRACE("click at (" + std::to_string(c.X) + ", " + std::to_string(c.Y) + ")");
         WriteSettings(Middle);
-        game->MenuCursor = 9;
+        game->MenuCursor = OptionsRowBack;
         game->ScreenDrawn = 1;
         testsupport::ResetRecorders();
         control->Button1[SlotMouse] = 1;
@@ -196,10 +199,10 @@ TEST_F(OptionsScreen, MouseClicksFollowTheZones) {
         control->MouseX = c.X;
         control->MouseY = c.Y;
         Frame(RunOptionsScreen);
-        Settings expected = Middle;
-        if (c.Row >= 0) expected[c.Row] += c.Row >= 7 ? 32 * c.Delta : c.Delta;
+        SettingValues expected = Middle;
+        if (c.Row >= 0) expected[OptionsRows[c.Row].Setting] += Settings[OptionsRows[c.Row].Setting].Step * c.Delta;
         EXPECT_EQ(ReadSettings(), expected);
-        EXPECT_EQ(game->MenuCursor, c.Row >= 0 ? c.Row : 9);
+        EXPECT_EQ(game->MenuCursor, c.Row >= 0 ? c.Row : int(OptionsRowBack));
         EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundPieceDrop});
         EXPECT_EQ(game->ScreenDrawn, 0);
     }
@@ -224,19 +227,19 @@ struct ValueCase {
 
 // clang-format off
 const ValueCase ValueCases[] = {
-    {"mode in range", 0, 6, true},
-    {"mode 7", 0, 7, false},
-    {"garbage 16 prints its number", 1, 16, true},
-    {"starting level 200 prints its number", 2, 200, true},
-    {"next piece 2", 3, 2, false},
-    {"drop shadow 9", 4, 9, false},
-    {"background 2", 5, 2, false},
-    {"pressing up 3", 6, 3, false},
-    {"music volume 64", 7, 64, true},
-    {"music volume 50", 7, 50, false},
-    {"music volume 160", 7, 160, false},
-    {"sound volume -32", 8, -32, false},
-    {"sound volume 128", 8, 128, true},
+    {"mode in range", OptionsRowGameMode, LastMode, true},
+    {"a mode past the last", OptionsRowGameMode, GameModeCount, false},
+    {"garbage 16 prints its number", OptionsRowGarbageLevel, 16, true},
+    {"starting level 200 prints its number", OptionsRowStartingLevel, 200, true},
+    {"next piece 2", OptionsRowNextPiece, 2, false},
+    {"drop shadow 9", OptionsRowDropShadow, 9, false},
+    {"background 2", OptionsRowBackground, 2, false},
+    {"pressing up 3", OptionsRowPressingUp, 3, false},
+    {"music volume 64", OptionsRowMusicVolume, 64, true},
+    {"music volume 50", OptionsRowMusicVolume, 50, false},
+    {"music volume 160", OptionsRowMusicVolume, 160, false},
+    {"sound volume -32", OptionsRowSoundVolume, -32, false},
+    {"sound volume 128", OptionsRowSoundVolume, 128, true},
 };
 // clang-format on
 
@@ -245,17 +248,17 @@ const ValueCase ValueCases[] = {
 TEST_F(OptionsScreen, OutOfRangeValuesDrawNoValueText) {
     for (const ValueCase& c : ValueCases) {
         SCOPED_TRACE(c.Name);
-        Settings s = Middle;
-        s[c.Row] = c.Value;
+        SettingValues s = Middle;
+        s[OptionsRows[c.Row].Setting] = c.Value;
         WriteSettings(s);
-        game->MenuCursor = 9;
+        game->MenuCursor = OptionsRowBack;
         game->ScreenDrawn = 0;
         Frame(RunOptionsScreen);
         const OptionsRow& row = OptionsRows[c.Row];
         int margin = row.LabelX;
         int yellow = CountColour(420, row.Y, 640 - margin, row.Y + 35, Yellow);
         EXPECT_EQ(yellow > 0, c.Shown) << yellow << " yellow pixels where the value goes";
-        if (c.Row == 0) {
+        if (c.Row == OptionsRowGameMode) {
             Rgb orange = {255, 153, 0};
             EXPECT_EQ(CountColour(0, 90, 640, 125, orange) > 0, c.Shown) << "the description";
         }
@@ -266,7 +269,7 @@ TEST_F(OptionsScreen, OutOfRangeValuesDrawNoValueText) {
 // frames on and returns to the title on its first row.
 TEST_F(OptionsScreen, BackReturnsToTheTitle) {
     const MenuButton& back = buttons->MenuButtons[ButtonBack];
-    ASSERT_EQ(back.Slot, 9);
+    ASSERT_EQ(back.Slot, OptionsRowBack);
     control->Button1[SlotMouse] = 1;
     control->Button1[SlotAny] = 1;
     control->MouseX = back.X + back.Width / 2;

@@ -7,5 +7,6 @@ if(XDOTOOL)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/process/escape_ends_the_game.sh $<TARGET_FILE:brikkastravok>
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
   set_tests_properties(process_escape_saves_and_ends_with_status_zero PROPERTIES
-    ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 120 RUN_SERIAL TRUE)
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy;BRIKKA_TABLE_COUNTS=$<TARGET_FILE:brikka_table_counts>" TIMEOUT 120
+    RUN_SERIAL TRUE)
 endif()

@@ -6,7 +6,8 @@ add_test(NAME process_save_faults_leave_the_old_file_and_say_so
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/process/save_faults.sh $<TARGET_FILE:brikkastravok>
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(process_save_faults_leave_the_old_file_and_say_so PROPERTIES
-  TIMEOUT 180 SKIP_RETURN_CODE 77)
+  TIMEOUT 180 SKIP_RETURN_CODE 77 ENVIRONMENT "BRIKKA_TABLE_COUNTS=$<TARGET_FILE:brikka_table_counts>")
 add_test(NAME process_kill_during_saves_damages_nothing
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/process/kill_during_saves.sh $<TARGET_FILE:brikka_save_loop> 300)
-set_tests_properties(process_kill_during_saves_damages_nothing PROPERTIES TIMEOUT 180)
+set_tests_properties(process_kill_during_saves_damages_nothing PROPERTIES
+  TIMEOUT 180 ENVIRONMENT "BRIKKA_TABLE_COUNTS=$<TARGET_FILE:brikka_table_counts>")

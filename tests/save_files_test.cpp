@@ -24,6 +24,7 @@
 #include "saves/save_files.h"
 #include "tests/support/fake_devices.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/save_file_lines.h"
 #include "tests/support/screen_recorder.h"
 
 using testsupport::FileExists;
@@ -102,7 +103,7 @@ TEST_F(SaveText, DefaultsWriteTheDocumentedFiles) {
     EXPECT_EQ(Settings(), DefaultSettingsText);
     std::string scores = HighScores();
     EXPECT_EQ(scores, DefaultHighScoreText());
-    EXPECT_EQ(Lines(scores).size(), 140u);
+    EXPECT_EQ(Lines(scores).size(), testsupport::HighScoreFileLines);
 }
 
 TEST_F(SaveText, NamesWithSpacesAndEmptyNamesAndSignedScoresReadBackUnchanged) {
@@ -133,6 +134,13 @@ TEST_F(SaveText, NamesWithSpacesAndEmptyNamesAndSignedScoresReadBackUnchanged) {
     EXPECT_EQ(Settings(), settings);
     EXPECT_EQ(HighScores(), scores);
 }
+
+// Each setting's highest value and one step more, a line each, from the table.
+static const std::string OnePastEachRange = [] {
+    std::string text;
+    for (int id = 0; id < SettingCount; ++id) text += std::to_string(Settings[id].Highest + Settings[id].Step) + "\n";
+    return text;
+}();
 
 // What each settings line holds after reading a file. -1 in Expected: the field's default.
 struct SettingsCase {
@@ -174,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"overlong line",
                      "000000000000000000000000000000000000000004\n3\n2\n0\n1\n1\n1\n32\n0\n",
                      {4, 3, 2, 0, 1, 1, 1, 32, 0}},
-        SettingsCase{"one past each range", "7\n16\n10\n2\n2\n2\n3\n160\n160\n", {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
+        SettingsCase{"one past each range", OnePastEachRange.c_str(), {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
         SettingsCase{"negative", "-1\n-1\n-1\n-1\n-1\n-1\n-1\n-32\n-1\n", {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
         // 300 and 256 narrow to 44 and 0 in a byte; they are off the range all the same.
         SettingsCase{

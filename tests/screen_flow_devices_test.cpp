@@ -108,10 +108,11 @@ TEST_F(OneDevice, TheMouseAloneGoesFromTheFirstMessageThroughTheMenusAndAGameToE
     // Options, a click on the left half of the game mode row, and Back.
     Click(ButtonInsideX, TitleButtonY + 50 + 20);
     ExpectScreenWithin(ScreenOptions, PressFrames);
+    const Uint8 chosen = GameModeCount - 2;  // two to the left of Original
     Click(100, 60);
-    EXPECT_EQ(engine->GameMode, GameModeStravok) << "left of Original";
+    EXPECT_EQ(engine->GameMode, GameModeCount - 1) << "left of Original";
     Click(100, 60);
-    EXPECT_EQ(engine->GameMode, GameModeGarbage);
+    EXPECT_EQ(engine->GameMode, chosen);
     Click(ButtonInsideX, BottomButtonInsideY);
     ExpectScreenWithin(ScreenTitle, PressFrames);
 
@@ -120,7 +121,7 @@ TEST_F(OneDevice, TheMouseAloneGoesFromTheFirstMessageThroughTheMenusAndAGameToE
     ExpectScreenWithin(ScreenNewGame, PressFrames);
     Click(600, 600);
     ExpectScreenWithin(ScreenPlaying, 3);
-    EXPECT_EQ(engine->GameMode, GameModeGarbage);
+    EXPECT_EQ(engine->GameMode, chosen);
     FinishGame();
 
     Click(ButtonInsideX, BottomButtonInsideY);  // Back
@@ -129,7 +130,7 @@ TEST_F(OneDevice, TheMouseAloneGoesFromTheFirstMessageThroughTheMenusAndAGameToE
     RunFrames(PressFrames);
     EXPECT_EQ(game->QuitRequested, 1);
     ShutDown();
-    EXPECT_EQ(FileText(SettingsPath).rfind("5\n", 0), 0u) << "the mode was saved";
+    EXPECT_EQ(FileText(SettingsPath).rfind(std::to_string(chosen) + "\n", 0), 0u) << "the mode was saved";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "tests/support/fake_devices.h"
 #include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/save_file_lines.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -147,9 +148,10 @@ protected:
 
     // The four lines of a table entry in the high-score file: name, level, lines, score.
     static std::vector<std::string> FileEntry(const std::vector<std::string>& file, int mode, int place) {
-        const size_t first = 4 * (HighScorePlaces * mode + place);
-        if (file.size() < first + 4) return {};
-        return {file.begin() + first, file.begin() + first + 4};
+        using testsupport::HighScoreEntryLines;
+        const size_t first = HighScoreEntryLines * (HighScorePlaces * mode + place);
+        if (file.size() < first + HighScoreEntryLines) return {};
+        return {file.begin() + first, file.begin() + first + HighScoreEntryLines};
     }
 };
 
@@ -220,7 +222,7 @@ TEST_F(ScreenFlow, MenusAGameThatPlacesItsNameAndTheSavedTable) {
     Choose(ScreenTitle);
     ExitAndSave();
     const std::vector<std::string> file = Lines(testsupport::FileText(HighScorePath));
-    ASSERT_EQ(file.size(), 140u);
+    ASSERT_EQ(file.size(), testsupport::HighScoreFileLines);
     EXPECT_EQ(FileEntry(file, GameModeOriginal, 2),
               (std::vector<std::string>{"Kit Z", std::to_string(level), std::to_string(lines), std::to_string(score)}));
     EXPECT_EQ(FileEntry(file, GameModeOriginal, 3), (std::vector<std::string>{oldThird, "8", "80", "0"}))
@@ -254,7 +256,7 @@ TEST_F(ScreenFlow, AGameBelowTheTableGoesStraightToTheTables) {
     Choose(ScreenTitle);
     ExitAndSave();
     const std::vector<std::string> file = Lines(testsupport::FileText(HighScorePath));
-    ASSERT_EQ(file.size(), 140u);
+    ASSERT_EQ(file.size(), testsupport::HighScoreFileLines);
     for (int p = 0; p < HighScorePlaces; ++p)
         EXPECT_EQ(FileEntry(file, GameModeOriginal, p),
                   (std::vector<std::string>{DefaultHighScoreName, std::to_string(10 - p), std::to_string(100 - 10 * p),
@@ -272,11 +274,11 @@ class ScreenFlowPanicModeWin : public ScreenFlow, public ::testing::WithParamInt
 TEST_P(ScreenFlowPanicModeWin, RollsTheStaffAndClosesByHowItWasWon) {
     const WinCase& c = GetParam();
     SkipIntro();
-    // Options: left from the first mode wraps to the panic mode.
+    // Options: left from the first mode wraps to the last, and on back to the panic mode.
     Key(SDLK_DOWN);
     Choose(ScreenOptions);
     RunFrame();
-    Key(SDLK_LEFT);
+    for (int mode = GameModeCount; mode > GameModeStravok; --mode) Key(SDLK_LEFT);
     ASSERT_EQ(engine->GameMode, GameModeStravok);
     Key(SDLK_UP);
     Choose(ScreenTitle);

@@ -20,6 +20,7 @@
 #include "app/program.h"
 #include "core/game.h"
 #include "engine/brikka_engine.h"
+#include "engine/game_mode_rules.h"
 #include "input/control.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/quiet_input.h"
@@ -76,7 +77,7 @@ void PlayerInput(Uint8 screen) {
         engine->PressingUp = static_cast<Uint8>("\1\1\2\0"[bot.Game % 4]);
         engine->DisplayDropShadow = static_cast<Uint8>(bot.Game % 2);
         engine->BackgroundOff = static_cast<Uint8>((bot.Game / 2) % 2);
-        bot.UseWinKey = engine->GameMode == GameModeStravok && bot.Game % 14 == 6;
+        bot.UseWinKey = engine->GameMode == GameModeStravok && bot.Game % (2 * GameModeCount) == GameModeStravok;
         control->Button1[SlotAny] = 1;
         ++bot.Game;
         bot.NameKeys = 0;
@@ -117,6 +118,12 @@ long ResidentKib() {
     return kib;
 }
 
+long LongestTimeLimit() {
+    long longest = 0;
+    for (int mode = 0; mode < GameModeCount; ++mode) longest = std::max(longest, long(RulesFor(Uint8(mode)).TimeLimit));
+    return longest;
+}
+
 // The engine's rules, after a frame. Empty when they hold, else what is wrong.
 std::string BrokenInvariant() {
     const Brikka_EnginE& e = *engine;
@@ -141,18 +148,18 @@ std::string BrokenInvariant() {
     };
     // clang-format off
     const Range ranges[] = {
-        {"Piece", e.Piece, 1, 7},
-        {"NextPiece", e.NextPiece, 1, 7},
-        {"PieceRotation", e.PieceRotation, 1, 4},
+        {"Piece", e.Piece, 1, PieceKinds},
+        {"NextPiece", e.NextPiece, 1, PieceKinds},
+        {"PieceRotation", e.PieceRotation, 1, Rotations},
         {"PieceX", e.PieceX, 0, PlayfieldColumns - 4},
         {"PieceY", e.PieceY, 0, PlayfieldRows - 4},
         {"MoveRepeat", e.MoveRepeat, -100, 100},
-        {"DropDelay", e.DropDelay, 0, 42},
-        {"TimeRemaining", e.TimeRemaining, 0, 12000},
-        {"IncomingLineTimer", e.IncomingLineTimer, 0, 360},
-        {"DangerSoundTimer", e.DangerSoundTimer, 0, 49},
-        {"GameMode", e.GameMode, 0, 6},
-        {"NewHighScorePlace", e.NewHighScorePlace, 0, 5},
+        {"DropDelay", e.DropDelay, 0, BaseDropDelay},
+        {"TimeRemaining", e.TimeRemaining, 0, LongestTimeLimit()},
+        {"IncomingLineTimer", e.IncomingLineTimer, 0, IncomingLineFrames},
+        {"DangerSoundTimer", e.DangerSoundTimer, 0, DangerSoundFrames - 1},
+        {"GameMode", e.GameMode, 0, GameModeCount - 1},
+        {"NewHighScorePlace", e.NewHighScorePlace, 0, PlaceNone},
         {"NameInputLength", e.NameInputLength, 0, 10},
         {"PieceScreenX - 32 PieceX", e.PieceScreenX - 32 * e.PieceX, -17, -17},
         {"PieceScreenY - 32 PieceY", e.PieceScreenY - 32 * e.PieceY, -15, -15},

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
-# kill -9 at any moment of a save, many times over: after every kill both files are whole (nine
-# settings lines, 140 table lines of the right form), and the next start, a minute later,
-# leaves no temporary file behind.
+# kill -9 at any moment of a save, many times over: after every kill both files are whole (a
+# line per setting, four lines per table entry, of the right form), and the next start, a minute
+# later, leaves no temporary file behind. BRIKKA_TABLE_COUNTS: the brikka_table_counts program.
 #
 #   kill_during_saves.sh SAVE_LOOP [ROUNDS]
 set -u
+# The tables' counts: game_modes, high_score_places, settings_lines, score_lines.
+eval "$("${BRIKKA_TABLE_COUNTS:?the brikka_table_counts program of the build}")"
 loop="$1"
 rounds="${2:-300}"
 dir=$(mktemp -d)
@@ -15,11 +17,11 @@ export XDG_CONFIG_HOME="$dir/cfg" XDG_DATA_HOME="$dir/dat"
 settings="$dir/cfg/brikkastravok/BK100_01.cfg" scores="$dir/dat/brikkastravok/BK100_02.cfg"
 
 whole() {
-    awk -v kind="$1" '
+    awk -v kind="$1" -v settings_lines="$settings_lines" -v score_lines="$score_lines" '
         { lines++ }
         kind == "settings" && $0 !~ /^-?[0-9]+$/ { bad = 1 }
         kind == "scores" && lines % 4 != 1 && $0 !~ /^-?[0-9]+$/ { bad = 1 }
-        END { exit (bad || lines != (kind == "settings" ? 9 : 140)) }' "$2" &&
+        END { exit (bad || lines != (kind == "settings" ? settings_lines : score_lines)) }' "$2" &&
         [ "$(tail -c 1 "$2" | od -An -c | tr -d ' ')" = '\n' ]
 }
 

@@ -9,6 +9,8 @@
 #
 #   save_faults.sh GAME        (as root, from the folder that holds data/)
 set -u
+# The tables' counts: game_modes, high_score_places, settings_lines, score_lines.
+eval "$("${BRIKKA_TABLE_COUNTS:?the brikka_table_counts program of the build}")"
 game="$1"
 PLAYER=50001 OTHER=50002 GROUP=50000
 
@@ -89,8 +91,10 @@ said() { grep -qF "$1" "$dir/err" && echo ok || echo "no line \"$1\""; }
 status0() { [ "$status" -eq 0 ] && echo ok || echo "status $status"; }
 
 settings_text='3\n2\n5\n0\n1\n1\n2\n96\n32\n'
-table() {  # 140 lines of a table unlike the defaults
-    for i in $(seq 0 34); do printf 'Before%d\n7\n70\n%d\n' "$((i % 10))" "$((9000 - i))"; done
+table() {  # every mode's table, unlike the defaults
+    for i in $(seq 0 $((game_modes * high_score_places - 1))); do
+        printf 'Before%d\n7\n70\n%d\n' "$((i % 10))" "$((9000 - i))"
+    done
 }
 
 # 1. A settings file the player made unreadable (mode 000).

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2027 The BrikkaStravok developers
+// The counts of the game's tables that the shell tests need, as shell assignments, so that a
+// script checking the save files holds for any number of modes or settings:
+//   eval "$(brikka_table_counts)"
+#include <cstdio>
+
+#include "tests/support/save_file_lines.h"
+
+int main() {
+    using namespace testsupport;
+    std::printf("game_modes=%d\nhigh_score_places=%d\nsettings_lines=%zu\nscore_entry_lines=%zu\nscore_lines=%zu\n",
+                int(GameModeCount), int(HighScorePlaces), SettingsFileLines, HighScoreEntryLines, HighScoreFileLines);
+}
