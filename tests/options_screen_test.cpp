@@ -5,6 +5,7 @@
 #include "screens/options_screen.h"
 #include "audio/audio.h"
 #include "engine/brikka_engine.h"
+#include "engine/game_mode_rules.h"
 #include "screens/buttons.h"
 #include "screens/screens.h"
 #include "tests/screen_test_helpers.h"
@@ -259,8 +260,9 @@ TEST_F(OptionsScreen, OutOfRangeValuesDrawNoValueText) {
         int yellow = CountColour(420, row.Y, 640 - margin, row.Y + 35, Yellow);
         EXPECT_EQ(yellow > 0, c.Shown) << yellow << " yellow pixels where the value goes";
         if (c.Row == OptionsRowGameMode) {
-            Rgb orange = {255, 153, 0};
-            EXPECT_EQ(CountColour(0, 90, 640, 125, orange) > 0, c.Shown) << "the description";
+            const GameModeDescription& last = GameModes[LastMode].Description;  // the mode the cases show
+            const Rgb colour = {last.Red, last.Green, last.Blue};
+            EXPECT_EQ(CountColour(0, 90, 640, 125, colour) > 0, c.Shown) << "the description";
         }
     }
 }

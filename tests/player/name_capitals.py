@@ -77,7 +77,7 @@ def stored_names(s):
 def test():
     with P.Session("name_capitals") as s:
         _, launcher = s.install(sys.argv[1])
-        s.write_scores([list(LOW_TABLE) for _ in range(7)])
+        s.write_scores([list(LOW_TABLE) for _ in range(s.counts["game_modes"])])
         s.start([launcher], cwd=s.elsewhere())
         s.skip_intro()
 

@@ -156,6 +156,25 @@ def red_row(img):
     return None
 
 
+def table_counts(build_dir):
+    """The sizes of the game's tables as the build has them (tests/table_counts): game_modes,
+    high_score_places, settings_lines, score_entry_lines and score_lines."""
+    out = subprocess.run([os.path.join(build_dir, "tests", "brikka_table_counts")], capture_output=True,
+                         text=True, check=True).stdout
+    return {name: int(value) for name, value in (line.split("=") for line in out.split())}
+
+
+def read_tables(path, counts):
+    """A high-score file as a table of (name, level, lines, score) entries per mode."""
+    with open(path, encoding="latin-1") as f:
+        lines = f.read().split("\n")
+    check(len(lines) == counts["score_lines"] + 1 and lines[-1] == "", f"{path} has {len(lines)} parts")
+    entries = [(lines[i], int(lines[i + 1]), int(lines[i + 2]), int(lines[i + 3]))
+               for i in range(0, counts["score_lines"], counts["score_entry_lines"])]
+    places = counts["high_score_places"]
+    return [entries[m * places:(m + 1) * places] for m in range(counts["game_modes"])]
+
+
 def is_options(img, row):
     ys = (53, 157, 211, 265, 319, 373, 427, 500, 545)
     if row == 9:
@@ -186,6 +205,7 @@ class Session:
         self.run_count = 0
         self.last_shot = None
         self.env = None
+        self.counts = None  # the game's table sizes, once installed
 
     # -- set-up and tear-down ----------------------------------------------------------------
 
@@ -270,13 +290,8 @@ class Session:
             return [int(line) for line in f.read().splitlines()]
 
     def scores(self):
-        """The high-score file as seven tables of five (name, level, lines, score) entries."""
-        with open(self.scores_path, encoding="latin-1") as f:
-            lines = f.read().split("\n")
-        check(len(lines) == 141 and lines[-1] == "", f"the high-score file has {len(lines)} parts")
-        entries = [(lines[i], int(lines[i + 1]), int(lines[i + 2]), int(lines[i + 3]))
-                   for i in range(0, 140, 4)]
-        return [entries[m * 5:(m + 1) * 5] for m in range(7)]
+        """The high-score file as a table of (name, level, lines, score) entries per mode."""
+        return read_tables(self.scores_path, self.counts)
 
     def write_scores(self, tables):
         os.makedirs(os.path.dirname(self.scores_path), exist_ok=True)
@@ -294,6 +309,7 @@ class Session:
         result = subprocess.run(["cmake", "--install", build_dir, "--prefix", prefix],
                                 capture_output=True, text=True)
         check(result.returncode == 0, f"cmake --install failed:\n{result.stdout}{result.stderr}")
+        self.counts = table_counts(build_dir)
         return prefix, os.path.join(prefix, LAUNCHER)
 
     def elsewhere(self):

@@ -40,7 +40,7 @@ def name_pixels(img):
 def test():
     with P.Session("time_attack") as s:
         _, launcher = s.install(sys.argv[1])
-        tables = [list(DEFAULT_TABLE) for _ in range(7)]
+        tables = [list(DEFAULT_TABLE) for _ in range(s.counts["game_modes"])]
         tables[TIME_ATTACK_30] = list(LOW_TABLE)
         s.write_scores(tables)
 
@@ -108,7 +108,7 @@ def test():
         check(entry[3] >= LOW_TABLE[min(place, 4)][3], "the entry is out of order")
         others = [e for i, e in enumerate(saved[TIME_ATTACK_30]) if i != place]
         check(others == LOW_TABLE[:4], f"the older entries became {others}")
-        check(all(saved[m] == DEFAULT_TABLE for m in range(7) if m != TIME_ATTACK_30),
+        check(all(saved[m] == DEFAULT_TABLE for m in range(s.counts["game_modes"]) if m != TIME_ATTACK_30),
               "another mode's table changed")
         check(s.settings()[0] == TIME_ATTACK_30 and s.settings()[6] == 1,
               f"settings saved as {s.settings()}")

@@ -134,15 +134,6 @@ def enter_name(s, name):
     s.wait_screen(P.is_high_scores, 20, "the high-score tables")
 
 
-def read_tables(path):
-    with open(path, encoding="latin-1") as f:
-        lines = f.read().split("\n")
-    check(len(lines) == 141, f"{path} has {len(lines)} parts")
-    entries = [(lines[i], int(lines[i + 1]), int(lines[i + 2]), int(lines[i + 3]))
-               for i in range(0, 140, 4)]
-    return [entries[m * 5:(m + 1) * 5] for m in range(7)]
-
-
 def write_text(path, text, uid=None):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="latin-1") as f:
@@ -162,7 +153,7 @@ def test():
         private_var_games()
     with P.Session("two_copies_" + sys.argv[2]) as s:
         _, launcher = s.install(sys.argv[1])
-        tables = [list(DEFAULT_TABLE) for _ in range(7)]
+        tables = [list(DEFAULT_TABLE) for _ in range(s.counts["game_modes"])]
         tables[ORIGINAL] = list(LOW_TABLE)
         if shared:
             # Everything the two players need to reach: the installed game, their homes.
@@ -222,7 +213,7 @@ def test():
         b.proc.send_signal(signal.SIGHUP)
         status_b = s.wait_exit()
         P.log(f"copy B ended with {status_b} after SIGHUP")
-        names = [e[0] for e in read_tables(scores_path)[ORIGINAL]]
+        names = [e[0] for e in P.read_tables(scores_path, s.counts)[ORIGINAL]]
         P.log(f"table after B: {names}")
         # Every finding is gathered, so that one run tells all that went wrong.
         problems = []
@@ -237,7 +228,7 @@ def test():
         s.press("Escape")
         status_idle = s.wait_exit()
 
-        saved = read_tables(scores_path)
+        saved = P.read_tables(scores_path, s.counts)
         names = [e[0] for e in saved[ORIGINAL]]
         settings = [int(v) for v in open(settings_path).read().split()]
         P.log(f"statuses A {status_a}, B {status_b}, I {status_idle}; table {names}; "
@@ -251,7 +242,7 @@ def test():
             problems.append(f"Escape ended A with {status_a}, I with {status_idle}")
         if "anna" not in names or "bert" not in names:
             problems.append(f"an entry was lost: {names}")
-        if any(saved[m] != DEFAULT_TABLE for m in range(7) if m != ORIGINAL):
+        if any(saved[m] != DEFAULT_TABLE for m in range(s.counts["game_modes"]) if m != ORIGINAL):
             problems.append("another mode's table changed")
         if settings[7] != MUSIC_LOW:
             problems.append(f"the idle copy undid the volume: {settings}")
