@@ -110,6 +110,21 @@ inline constexpr SettingRow Settings[] = {
 // clang-format on
 static_assert(sizeof Settings / sizeof *Settings == SettingCount, "one row per setting");
 
+// A word for every step of the rows that show words, so that a word left out fails the build.
+constexpr Sint32 SettingSteps(SettingId id) {
+    return (Settings[id].Highest - Settings[id].Lowest) / Settings[id].Step + 1;
+}
+template <const auto& Words>
+constexpr Sint32 WordCount = static_cast<Sint32>(std::size(Words));
+static_assert(WordCount<OnOffWords> == SettingSteps(SettingDisplayNextPiece) &&
+                  WordCount<OnOffWords> == SettingSteps(SettingDisplayDropShadow),
+              "Off and On");
+static_assert(WordCount<BackgroundWords> == SettingSteps(SettingBackgroundOff), "a word per background choice");
+static_assert(WordCount<PressingUpWords> == SettingSteps(SettingPressingUp), "a word per choice for Up");
+static_assert(WordCount<VolumeWords> == SettingSteps(SettingMusicVolume) &&
+                  WordCount<VolumeWords> == SettingSteps(SettingSoundVolume),
+              "a word per volume step");
+
 // A value off its range or its step (a hand-edited file, a test) is no value of the setting: the
 // file reads it as the default and the options screen shows no words for it.
 inline bool SettingValueValid(const SettingRow& row, long long value) {
