@@ -13,7 +13,16 @@ DisplayRequest displayRequest;
 // launcher starts it by a path through libexec/).
 static const char* const ProgramName = "brikkastravok";
 
-static const char* const VersionLine = "BrikkaStravok 100% Version 5.9 Remix\n";
+// In the GNU form: the name and the version (the build's, from project(VERSION)) on the first
+// line, where the version is the last word, then the copyright, the licence and the warranty.
+// clang-format off
+static const char* const VersionText =
+    "brikkastravok (BrikkaStravok 100%) " BRIKKA_VERSION "\n"
+    "Copyright (C) 2026-2027 The BrikkaStravok developers\n"
+    "License GPLv3+: GNU GPL version 3 or later.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+// clang-format on
 
 static const char* const Usage =
     "Usage: brikkastravok [OPTION]...\n"
@@ -106,7 +115,7 @@ int ParseCommandLine(int argc, char** argv, DisplayRequest& request, FILE* out, 
                                        std::to_string(HighestScale) + ", not '" + Shown(optarg) + "'");
             break;
         case OptionHelp: fputs(Usage, out); return 0;
-        case OptionVersion: fputs(VersionLine, out); return 0;
+        case OptionVersion: fputs(VersionText, out); return 0;
         case ':': return Refuse(err, "option '" + OptionWord(argv[optind - 1]) + "' needs a value");
         default:
             // getopt names a long option given a value it takes none of by its id, a short one it

@@ -90,7 +90,13 @@ TEST(CommandLineText, HelpAndVersionGoToStandardOutput) {
          {"Usage: brikkastravok", "--fullscreen", "--window", "--scale=N", "--help", "--version", "F11", "Alt+Enter"})
         EXPECT_NE(help.Out.find(word), std::string::npos) << word;
     Parsed version = Parse({"--version"});
-    EXPECT_EQ(version.Out, "BrikkaStravok 100% Version 5.9 Remix\n");
+    // clang-format off
+    EXPECT_EQ(version.Out, "brikkastravok (BrikkaStravok 100%) " BRIKKA_VERSION "\n"
+                           "Copyright (C) 2026-2027 The BrikkaStravok developers\n"
+                           "License GPLv3+: GNU GPL version 3 or later.\n"
+                           "This is free software: you are free to change and redistribute it.\n"
+                           "There is NO WARRANTY, to the extent permitted by law.\n");
+    // clang-format on
     EXPECT_EQ(version.Err, "");
     // An unknown option names itself.
     EXPECT_NE(Parse({"--frobnicate"}).Err.find("unknown option '--frobnicate'"), std::string::npos);

@@ -51,3 +51,11 @@ foreach(name window_sizes window_focus)
   endforeach()
 endforeach()
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/player-screenshots)
+# Where the tools they need are missing (no X server, window manager, xdotool, xprop or
+# ImageMagick, as in a package build), the player tests skip and say which are missing.
+add_test(NAME player_skips_without_its_tools
+  COMMAND bash -c "out=$(env PATH=/nonexistent /usr/bin/python3 tests/player/pause.py \"$0\" 2>&1); status=$?; echo \"$out\"; \
+test $status -eq 77 && grep -q 'skipped: not installed: Xvfb (xvfb), openbox (openbox), xdotool (xdotool), xprop (x11-utils), import (imagemagick)' <<<\"$out\""
+    ${CMAKE_BINARY_DIR}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(player_skips_without_its_tools PROPERTIES ENVIRONMENT PYTHONDONTWRITEBYTECODE=1)

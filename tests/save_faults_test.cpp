@@ -120,6 +120,7 @@ namespace {
 
 using testsupport::FileExists;
 using testsupport::FileText;
+using testsupport::GiveToAnotherUser;
 using testsupport::WriteFileText;
 
 const char* const FaultNames[FaultCount] = {
@@ -203,7 +204,7 @@ TEST_P(SaveFaults, PreviousFileSurvivesAndNothingIsWrittenElsewhere) {
     WriteFileText(otherPath, otherPrevious);
     // In the player's own settings folder a link to a file of the player's is followed (the
     // player made it); a link to somebody else's file is the planted one.
-    if (c.Kind == FaultLinkAtFile && !c.HighScores && chown(victim.c_str(), 65534, 65534) != 0)
+    if (c.Kind == FaultLinkAtFile && !c.HighScores && !GiveToAnotherUser(victim))
         GTEST_SKIP() << "a file of another user is needed, and only root can make one";
     if (c.Kind == FaultLinkAtFile) ASSERT_EQ(symlink(victim.c_str(), hitPath.c_str()), 0);
     else WriteFileText(hitPath, previous);

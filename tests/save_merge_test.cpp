@@ -25,6 +25,7 @@
 
 using testsupport::FileExists;
 using testsupport::FileText;
+using testsupport::GiveToAnotherUser;
 using testsupport::WriteFileText;
 
 namespace {
@@ -324,7 +325,7 @@ TEST_F(SaveMerge, StartUpRemovesOnlyItsOwnStaleTemporaryFiles) {
     const std::string fresh = base + ".ba9876543210.tmp", foreign = base + ".00000000000f.tmp";
     const std::string unrelated = folder + "notes.4242.7.tmp", otherName = base + ".backup";
     for (const std::string& path : {staleNew, staleOld, fresh, foreign, unrelated, otherName}) WriteFileText(path, "x");
-    const bool canChown = chown(foreign.c_str(), 65534, 65534) == 0;
+    const bool canChown = GiveToAnotherUser(foreign);
     const utimbuf longAgo = {time(nullptr) - 120, time(nullptr) - 120};
     for (const std::string& path : {staleNew, staleOld, foreign, unrelated, otherName})
         ASSERT_EQ(utime(path.c_str(), &longAgo), 0);

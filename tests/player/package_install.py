@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
-"""The Debian package as a distribution would take it and a player's machine gets it: built
-with Debian's hardening flags (scripts/package), clean under lintian, installed with apt-get,
-started from its menu entry in another folder, and removed and purged again without a trace. It
-changes the machine, so it runs only as root, and never over a brikkastravok installed by
-someone else; a watchdog outside the test's process group purges the package even if the test
-is killed.
+"""The Debian package as a distribution builds it and a player's machine gets it: the package
+that tests/release/debian_package.sh built from the release tarball (its first build), with the
+right control fields and every hardening feature, installed with apt-get, started from its menu
+entry in another folder, its autopkgtest passed, and removed and purged again without a trace.
+It changes the machine, so it runs only when asked for (BRIKKA_SYSTEM_TESTS=1, which
+scripts/test sets), only as root, and never over a brikkastravok installed by someone else; a
+watchdog outside the test's process group purges the package even if the test is killed.
 
-    package_install.py BUILD_DIR        (the package is built in BUILD_DIR/package-build)
+    package_install.py PACKAGE_DIR BUILD_DIR    (the .deb, .dsc and .changes of scripts/package;
+                                                 the build whose table sizes the scores have)
 """
 
 import configparser
@@ -80,18 +82,6 @@ fi
 """
 
 
-def check_lintian(deb):
-    """Every tag lintian has, at every level, is a failure unless overridden (O:); an override
-    that no longer matches is a tag of its own (mismatched-override, unused-override)."""
-    result = subprocess.run(["lintian", "-I", "-E", "--pedantic", "--show-overrides", deb],
-                            capture_output=True, text=True)
-    P.log("lintian:\n" + result.stdout.rstrip())
-    tags = [line for line in result.stdout.splitlines() if re.match(r"^[A-Z]: ", line)]
-    bad = [t for t in tags if not t.startswith(("O: ", "N: "))]
-    check(result.returncode == 0 and not bad,
-          f"lintian (status {result.returncode}):\n" + "\n".join(bad) + result.stderr)
-
-
 def check_control(deb):
     fields = {}
     for line in run("dpkg-deb", "-f", deb).splitlines():
@@ -155,25 +145,42 @@ def check_nothing_left(files, when):
     check(not glob.glob(f"/var/lib/dpkg/info/{PACKAGE}.*"), f"dpkg still keeps {PACKAGE}'s lists")
 
 
+def run_autopkgtest(deb, dsc, where):
+    """The package's own test (debian/tests/), as autopkgtest runs it on the machine itself."""
+    result = subprocess.run(["autopkgtest", "--no-built-binaries", "--output-dir", where, deb, dsc,
+                             "--", "null"], capture_output=True, text=True,
+                            env={**os.environ, **APT})
+    summary = os.path.join(where, "summary")
+    text = open(summary).read() if os.path.exists(summary) else "(no summary)"
+    P.log("autopkgtest:\n" + text.rstrip())
+    check(result.returncode == 0 and re.search(r"^title-and-quit +PASS", text, re.M),
+          f"autopkgtest failed (status {result.returncode}):\n{result.stdout[-3000:]}"
+          f"{result.stderr[-3000:]}")
+
+
 def test():
+    if os.environ.get("BRIKKA_SYSTEM_TESTS") != "1":
+        P.log("skipped: it installs the package on this machine; set BRIKKA_SYSTEM_TESTS=1 to "
+              "run it (scripts/test does)")
+        sys.exit(P.SKIP)
     if os.geteuid() != 0:
         P.log("not root: the package is not installed on this machine; skipped")
         sys.exit(P.SKIP)
     if not gone():
         P.log(f"{PACKAGE} is already on this machine ({installed()}); skipped")
         sys.exit(P.SKIP)
-    build = os.path.abspath(sys.argv[1])
+    built = glob.glob(os.path.join(os.path.abspath(sys.argv[1]), f"{PACKAGE}_*.deb"))
+    dscs = glob.glob(os.path.join(os.path.abspath(sys.argv[1]), f"{PACKAGE}_*.dsc"))
+    check(len(built) == 1 and len(dscs) == 1, f"no one package in {sys.argv[1]}: {built} {dscs}")
 
     with P.Session("package_install") as s:
+        s.counts = P.table_counts(sys.argv[2])
         os.chmod(s.root, 0o755)  # apt's download user reads the package from here
-        P.log("scripts/package")
-        built = run(os.path.join(ROOT, "scripts", "package"), os.path.join(build, "package-build"))
-        deb = os.path.join(s.root, os.path.basename(built.splitlines()[-1]))
-        run("cp", built.splitlines()[-1], deb)
+        deb = os.path.join(s.root, os.path.basename(built[0]))
+        run("cp", built[0], deb)
         os.chmod(deb, 0o644)
 
         check_control(deb)
-        check_lintian(deb)
         check_hardening(deb, os.path.join(s.root, "unpacked"))
 
         # The watchdog is no child of this process (the shell that starts it ends at once), so
@@ -187,7 +194,8 @@ def test():
             P.log(f"apt-get install {os.path.basename(deb)}")
             run("apt-get", "install", "-y", "-q", deb, env={**os.environ, **APT})
             check(installed() == "ii", f"after the install dpkg says {installed()}")
-            files = run("dpkg", "-L", PACKAGE).splitlines()
+            # Less "/.", the root, which dpkg lists first.
+            files = [f for f in run("dpkg", "-L", PACKAGE).splitlines() if f not in ("/", "/.")]
             for path in EXPECTED:
                 check(path in files and os.path.isfile(path), f"{path} is not installed")
             for path in files:
@@ -216,7 +224,8 @@ def test():
             s.press("Escape")
             status = s.wait_exit()
             check(status == 0, f"the installed game ended with status {status}")
-            check(len(s.scores()) == 7, "the installed game saved no high scores")
+            check(len(s.scores()) == s.counts["game_modes"], "the installed game saved no high scores")
+            run_autopkgtest(deb, dscs[0], os.path.join(s.root, "autopkgtest"))
 
             P.log(f"apt-get remove {PACKAGE}")
             run("apt-get", "remove", "-y", "-q", PACKAGE, env={**os.environ, **APT})
@@ -229,7 +238,7 @@ def test():
             for folder in (DATA, os.path.dirname(PROGRAM), DOC):
                 check(not os.path.exists(folder), f"{folder} left behind")
             # The player's own files are theirs: the package never touches them.
-            check(len(s.scores()) == 7, "the removal took the player's high scores")
+            check(len(s.scores()) == s.counts["game_modes"], "the removal took the player's high scores")
         finally:
             if not gone():
                 subprocess.run(["apt-get", "purge", "-y", "-q", PACKAGE], env={**os.environ, **APT},

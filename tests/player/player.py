@@ -185,10 +185,25 @@ def is_options(img, row):
 # ---------------------------------------------------------------------------------------------
 # The session: display, window manager, the game
 
+# What a session runs besides the game: the X server (unless it is given one), the window
+# manager, the X input and window tools, ImageMagick's screenshot. Without any of them the
+# tests cannot see or drive the game, and skip.
+TOOLS = {"Xvfb": "xvfb", "openbox": "openbox", "xdotool": "xdotool", "xprop": "x11-utils",
+         "import": "imagemagick"}
+
+
+def missing_tools(own_display=True):
+    """The tools of TOOLS not on PATH, as "tool (package)"."""
+    return [f"{tool} ({package})" for tool, package in TOOLS.items()
+            if (own_display or tool != "Xvfb") and shutil.which(tool) is None]
+
+
 class Session:
-    def __init__(self, name, artifacts=None, screen=(1024, 768)):
+    def __init__(self, name, artifacts=None, screen=(1024, 768), display=None):
+        """display: an X display to use (as under xvfb-run) instead of a private Xvfb."""
         self.name = name
         self.screen = screen
+        self.display = display
         # Turns a screenshot of the window into the 640x640 picture the screen tests read; None
         # while the window is the picture.
         self.view = None
@@ -210,6 +225,12 @@ class Session:
     # -- set-up and tear-down ----------------------------------------------------------------
 
     def __enter__(self):
+        missing = missing_tools(own_display=self.display is None)
+        if missing:
+            log(f"skipped: not installed: {', '.join(missing)}; the player tests drive the real "
+                "game on an X display with a window manager")
+            self.cleanup()
+            sys.exit(SKIP)
         if os.path.isdir(SHARED_SCORES):
             log(f"{SHARED_SCORES} exists on this machine: the game would share its scores with "
                 "this run; skipped")
@@ -241,6 +262,24 @@ class Session:
         shutil.rmtree(self.root, ignore_errors=True)
 
     def _start_display(self):
+        self.env = dict(os.environ)
+        self.env.update({
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+            "XDG_DATA_HOME": os.path.join(self.home, ".local/share"),
+            "SDL_AUDIODRIVER": "dummy",
+        })
+        if self.display is None:
+            self.env["DISPLAY"] = self._start_xvfb()
+            self.env.pop("XAUTHORITY", None)
+        else:
+            self.env["DISPLAY"] = self.display
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.wait_until(lambda: self._wm_ready(), 20, "the window manager to take the screen")
+
+    def _start_xvfb(self):
+        """A private X server; returns its display name."""
         # -displayfd lets the server pick a free display itself, so that parallel runs never
         # race for the same number.
         read_end, write_end = os.pipe()
@@ -257,18 +296,7 @@ class Session:
             check(chunk, "Xvfb ended before it gave its display number")
             number += chunk
         os.close(read_end)
-        self.env = dict(os.environ)
-        self.env.update({
-            "DISPLAY": ":" + number.decode().strip(),
-            "HOME": self.home,
-            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
-            "XDG_DATA_HOME": os.path.join(self.home, ".local/share"),
-            "SDL_AUDIODRIVER": "dummy",
-        })
-        self.env.pop("XAUTHORITY", None)
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.wait_until(lambda: self._wm_ready(), 20, "the window manager to take the screen")
+        return ":" + number.decode().strip()
 
     def _wm_ready(self):
         out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,

@@ -32,7 +32,8 @@ run() {
     fi
 }
 
-run 0 out '^BrikkaStravok 100% Version 5.9 Remix$' --version
+run 0 out '^brikkastravok (BrikkaStravok 100%) [0-9][0-9.]*$' --version
+grep -q '^There is NO WARRANTY, to the extent permitted by law\.$' "$dir/out" || { echo "FAILED: --version has no warranty line"; failed=1; }
 run 0 out '^Usage: brikkastravok \[OPTION\]' --help
 grep -q '^      --scale=N' "$dir/out" || { echo "FAILED: --help does not list --scale"; failed=1; }
 run 2 err '^brikkastravok: ' --frobnicate

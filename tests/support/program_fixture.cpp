@@ -37,6 +37,11 @@ bool FileExists(const std::string& path) {
     return lstat(path.c_str(), &st) == 0;
 }
 
+bool GiveToAnotherUser(const std::string& path) {
+    const uid_t other = getuid() == 65534 ? 65533 : 65534;
+    return chown(path.c_str(), other, other) == 0;
+}
+
 static int RemoveEntry(const char* path, const struct stat*, int, struct FTW*) { return remove(path); }
 
 void RemoveTree(const std::string& path) { nftw(path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS); }

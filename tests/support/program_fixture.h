@@ -66,6 +66,9 @@ namespace testsupport {
 std::string FileText(const std::string& path);
 void WriteFileText(const std::string& path, const std::string& text);
 bool FileExists(const std::string& path);  // also a dangling link
+// Gives a file to another user (uid and gid 65534, or 65533 when the tests run as 65534, as a
+// package build may): true only when it then belongs to someone else, which takes root.
+bool GiveToAnotherUser(const std::string& path);
 // Removes a folder with everything in it.
 void RemoveTree(const std::string& path);
 }  // namespace testsupport
