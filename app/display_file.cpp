@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "presentation/window.h"
+#include "saves/kept_file.h"
 #include "saves/save_files.h"
 
 const char* const DisplayFileName = "display.cfg";
@@ -71,11 +72,8 @@ static bool displayMoved = false;
 // The file at path read into choice, by the rules of the other save files: a link of the
 // player's own followed, a file that may not be read reported and left as it is.
 static SaveFileState ReadDisplayFile(const std::string& path, DisplayChoice& choice) {
-    if (path.empty()) return SaveFileMissing;
-    RemoveStaleTempFiles(path);
-    std::string contents, error;
-    SaveFileState state = ReadSaveFile(path, contents, error);
-    if (state == SaveFileRefused) fprintf(stderr, "Couldn't read %s: %s\n", path.c_str(), error.c_str());
+    std::string contents;
+    SaveFileState state = ReadKeptFile(path, contents);
     if (state != SaveFileRead) return state;
     std::istringstream in(contents);
     choice = ReadDisplayChoice(in);

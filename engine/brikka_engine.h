@@ -144,8 +144,9 @@ extern Brikka_EnginE* engine;
 // the staff screen knows its first frame by line 0 still being at its start.
 extern const Sint32 StaffLineStartY[];
 
-// Gives table `mode` of e its five default entries.
-void SetDefaultHighScoreTable(Brikka_EnginE& e, int mode);
+// Gives one mode's table its five default entries: the engine's own, or a table read from a file.
+void SetDefaultHighScoreTable(char (&names)[HighScorePlaces][HighScoreNameSize], Uint16 (&levels)[HighScorePlaces],
+                              Uint16 (&lines)[HighScorePlaces], Uint32 (&scores)[HighScorePlaces]);
 
 // Records the finished game (GameMode, Score, Lines, Level) in its mode's table with an empty
 // name, an equal score above the older entry, and sets NewHighScorePlace (PlaceNone when it

@@ -22,7 +22,9 @@ Brikka_EnginE::Brikka_EnginE()
     for (int id = 0; id < SettingCount; ++id) KeptSettings[id] = Settings[id].Default;
 
     // Every mode starts with the same five entries, best first.
-    for (int mode = 0; mode < GameModeCount; ++mode) SetDefaultHighScoreTable(*this, mode);
+    for (int mode = 0; mode < GameModeCount; ++mode)
+        SetDefaultHighScoreTable(HighScoreNames[mode], HighScoreLevels[mode], HighScoreLines[mode],
+                                 HighScoreScores[mode]);
 }
 
 Brikka_EnginE::~Brikka_EnginE() {}

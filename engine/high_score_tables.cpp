@@ -7,13 +7,14 @@
 
 const char* const DefaultHighScoreName = "Orvelle";
 
-void SetDefaultHighScoreTable(Brikka_EnginE& e, int mode) {
+void SetDefaultHighScoreTable(char (&names)[HighScorePlaces][HighScoreNameSize], Uint16 (&levels)[HighScorePlaces],
+                              Uint16 (&lines)[HighScorePlaces], Uint32 (&scores)[HighScorePlaces]) {
     for (int place = 0; place < HighScorePlaces; ++place) {
-        std::memset(e.HighScoreNames[mode][place], 0, HighScoreNameSize);
-        std::strncpy(e.HighScoreNames[mode][place], DefaultHighScoreName, HighScoreNameSize - 1);
-        e.HighScoreLevels[mode][place] = DefaultHighScoreLevel(place);
-        e.HighScoreLines[mode][place] = DefaultHighScoreLines(place);
-        e.HighScoreScores[mode][place] = DefaultHighScoreScore(place);
+        std::memset(names[place], 0, HighScoreNameSize);
+        std::strncpy(names[place], DefaultHighScoreName, HighScoreNameSize - 1);
+        levels[place] = DefaultHighScoreLevel(place);
+        lines[place] = DefaultHighScoreLines(place);
+        scores[place] = DefaultHighScoreScore(place);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/brikka_engine.h"
 #include "engine/settings_table.h"
 #include "platform/platform.h"
+#include "saves/kept_file.h"
 
 const char* const SettingsFileName = "BK100_01.cfg";
 const char* const HighScoreFileName = "BK100_02.cfg";
@@ -89,58 +90,6 @@ void MergeSettings(const Sint32 (&known)[SettingCount], const Sint32 (&mine)[Set
         if (mine[id] != known[id]) target[id] = mine[id];
 }
 
-void ReadHighScores(std::istream& in) {
-    for (int mode = 0; mode < GameModeCount; ++mode) {
-        // A file from before a mode existed ends before that mode's table: it starts fresh.
-        if (in.peek() == std::char_traits<char>::eof()) {
-            SetDefaultHighScoreTable(*engine, mode);
-            continue;
-        }
-        for (int place = 0; place < HighScorePlaces; ++place) {
-            // A name keeps what its field holds, with room for the terminator.
-            std::string name = NextLine(in);
-            char* field = engine->HighScoreNames[mode][place];
-            strncpy(field, name.c_str(), HighScoreNameSize - 1);
-            field[HighScoreNameSize - 1] = '\0';
-            // Nor a carriage return at its end: written back it would read as a Windows line
-            // end, and the name would lose one on every save.
-            for (size_t n = strlen(field); n > 0 && field[n - 1] == '\r'; --n) field[n - 1] = '\0';
-
-            long long level = ParseNumber(NextLine(in));
-            long long lines = ParseNumber(NextLine(in));
-            long long score = ParseNumber(NextLine(in));
-            engine->HighScoreLevels[mode][place] =
-                InRange(level, 0, USHRT_MAX) ? static_cast<Uint16>(level) : DefaultHighScoreLevel(place);
-            engine->HighScoreLines[mode][place] =
-                InRange(lines, 0, USHRT_MAX) ? static_cast<Uint16>(lines) : DefaultHighScoreLines(place);
-            // Scores are written signed; any value the game can write reads back as it was.
-            engine->HighScoreScores[mode][place] =
-                InRange(score, INT_MIN, UINT_MAX) ? static_cast<Uint32>(score) : DefaultHighScoreScore(place);
-        }
-    }
-}
-
-void WriteHighScores(std::ostream& out) {
-    for (int mode = 0; mode < GameModeCount; ++mode)
-        for (int place = 0; place < HighScorePlaces; ++place) {
-            const char* name = engine->HighScoreNames[mode][place];
-            out.write(name, static_cast<std::streamsize>(strnlen(name, HighScoreNameSize)));
-            out << '\n'
-                << static_cast<unsigned>(engine->HighScoreLevels[mode][place]) << '\n'
-                << static_cast<unsigned>(engine->HighScoreLines[mode][place]) << '\n'
-                << static_cast<Sint32>(engine->HighScoreScores[mode][place]) << '\n';
-        }
-}
-
-void FindSaveFolders() {
-    saveLocation->CommonDocumentsFolder = ScoreFolder();
-    if (saveLocation->CommonDocumentsFolder.empty()) printf("error getting the common documents folder\n");
-    saveLocation->AppDataFolder = UserConfigFolder();
-    if (saveLocation->AppDataFolder.empty()) printf("error getting the application data folder\n");
-}
-
-// --- What a run changed, and the merge with what other copies saved meanwhile
-
 static void TakeTables(HighScoreTables& tables) {
     memcpy(tables.Names, engine->HighScoreNames, sizeof tables.Names);
     memcpy(tables.Levels, engine->HighScoreLevels, sizeof tables.Levels);
@@ -154,6 +103,70 @@ static void PutTables(const HighScoreTables& tables) {
     memcpy(engine->HighScoreLines, tables.Lines, sizeof tables.Lines);
     memcpy(engine->HighScoreScores, tables.Scores, sizeof tables.Scores);
 }
+
+void ParseHighScores(std::istream& in, HighScoreTables& t) {
+    for (int mode = 0; mode < GameModeCount; ++mode) {
+        // A file from before a mode existed ends before that mode's table: it starts fresh.
+        if (in.peek() == std::char_traits<char>::eof()) {
+            SetDefaultHighScoreTable(t.Names[mode], t.Levels[mode], t.Lines[mode], t.Scores[mode]);
+            continue;
+        }
+        for (int place = 0; place < HighScorePlaces; ++place) {
+            // A name keeps what its field holds, with room for the terminator.
+            std::string name = NextLine(in);
+            char* field = t.Names[mode][place];
+            strncpy(field, name.c_str(), HighScoreNameSize - 1);
+            field[HighScoreNameSize - 1] = '\0';
+            // Nor a carriage return at its end: written back it would read as a Windows line
+            // end, and the name would lose one on every save.
+            for (size_t n = strlen(field); n > 0 && field[n - 1] == '\r'; --n) field[n - 1] = '\0';
+
+            long long level = ParseNumber(NextLine(in));
+            long long lines = ParseNumber(NextLine(in));
+            long long score = ParseNumber(NextLine(in));
+            t.Levels[mode][place] =
+                InRange(level, 0, USHRT_MAX) ? static_cast<Uint16>(level) : DefaultHighScoreLevel(place);
+            t.Lines[mode][place] =
+                InRange(lines, 0, USHRT_MAX) ? static_cast<Uint16>(lines) : DefaultHighScoreLines(place);
+            // Scores are written signed; any value the game can write reads back as it was.
+            t.Scores[mode][place] =
+                InRange(score, INT_MIN, UINT_MAX) ? static_cast<Uint32>(score) : DefaultHighScoreScore(place);
+        }
+    }
+}
+
+void FormatHighScores(std::ostream& out, const HighScoreTables& t) {
+    for (int mode = 0; mode < GameModeCount; ++mode)
+        for (int place = 0; place < HighScorePlaces; ++place) {
+            const char* name = t.Names[mode][place];
+            out.write(name, static_cast<std::streamsize>(strnlen(name, HighScoreNameSize)));
+            out << '\n'
+                << static_cast<unsigned>(t.Levels[mode][place]) << '\n'
+                << static_cast<unsigned>(t.Lines[mode][place]) << '\n'
+                << static_cast<Sint32>(t.Scores[mode][place]) << '\n';
+        }
+}
+
+void ReadHighScores(std::istream& in) {
+    HighScoreTables tables;
+    ParseHighScores(in, tables);
+    PutTables(tables);
+}
+
+void WriteHighScores(std::ostream& out) {
+    HighScoreTables tables;
+    TakeTables(tables);
+    FormatHighScores(out, tables);
+}
+
+void FindSaveFolders() {
+    saveLocation->CommonDocumentsFolder = ScoreFolder();
+    if (saveLocation->CommonDocumentsFolder.empty()) printf("error getting the common documents folder\n");
+    saveLocation->AppDataFolder = UserConfigFolder();
+    if (saveLocation->AppDataFolder.empty()) printf("error getting the application data folder\n");
+}
+
+// --- What a run changed, and the merge with what other copies saved meanwhile
 
 static bool SameEntry(const HighScoreTables& a, int mode, int p, const HighScoreTables& b, int q) {
     return a.Levels[mode][p] == b.Levels[mode][q] && a.Lines[mode][p] == b.Lines[mode][q] &&
@@ -213,51 +226,33 @@ static std::string HighScoresPath() {
     return saveLocation->CommonDocumentsFolder + HighScoreFileName;
 }
 
-static void ReportSaveFailure(const std::string& path, const std::string& error) {
-    fprintf(stderr, "Couldn't save %s: %s\n", path.c_str(), error.c_str());
-}
+// --- Saving and loading: what each file merges, by the rules every kept file follows
 
-// Nothing is ever written without the lock: another copy's save could be lost under it. A save
-// point that cannot have it owes the file, which is tried again at the next save point and at the
-// end of the game; the end waits longer, and only a save that fails there is reported.
-static int LockForSave(const std::string& folder, const std::string& path, bool last, bool& owed) {
-    std::string error;
-    int lock = LockFolder(folder, last ? ExitLockWaitMs : LockWaitMs, error);
-    owed = lock < 0;
-    if (lock < 0 && last) ReportSaveFailure(path, error);
-    return lock;
-}
-
-static void SaveSettingsFile(bool last) {
-    const std::string path = SettingsPath();
-    if (path.empty()) return;
-    int lock = LockForSave(saveLocation->AppDataFolder, path, last, saveLocation->SettingsOwed);
-    if (lock < 0) return;
-    std::string contents, error;
-    SaveFileState state = ReadSaveFile(path, contents, error);
-    if (state == SaveFileRefused) {
-        ReportSaveFailure(path, error);
-    } else {
-        Sint32 mine[SettingCount], merged[SettingCount];
-        TakeSettings(mine);
-        std::copy(std::begin(mine), std::end(mine), merged);
-        if (state == SaveFileRead && saveLocation->SettingsKnown) {
-            // Another copy's value stays unless this run set its own since it last knew the file.
-            std::istringstream in(contents);
-            ParseSettings(in, merged);
-            MergeSettings(saveLocation->KnownSettings, mine, merged);
-        }
-        // The run goes on with its own values: the mixer and the screens already show them.
-        std::ostringstream out;
-        FormatSettings(out, merged);
-        if (ReplaceFile(path, out.str(), error, SaveModeFor(path, saveLocation->AppDataFolder))) {
-            std::copy(std::begin(mine), std::end(mine), saveLocation->KnownSettings);
-            saveLocation->SettingsKnown = true;
-        } else {
-            ReportSaveFailure(path, error);
-        }
+// What a save of the settings writes: the file's values (now, when this run knows the file),
+// with this run's own in the place of every one it set since it last knew the file.
+static std::string MergedSettings(const Sint32 (&mine)[SettingCount], const std::string* now) {
+    Sint32 merged[SettingCount];
+    std::copy(std::begin(mine), std::end(mine), merged);
+    if (now && saveLocation->SettingsKnown) {
+        std::istringstream in(*now);
+        ParseSettings(in, merged);
+        MergeSettings(saveLocation->KnownSettings, mine, merged);
     }
-    UnlockFolder(lock);
+    std::ostringstream out;
+    FormatSettings(out, merged);
+    return out.str();
+}
+
+// The run goes on with its own values, whatever the file holds: the mixer and the screens
+// already show them.
+static void SaveSettingsFile(bool last) {
+    Sint32 mine[SettingCount];
+    TakeSettings(mine);
+    if (!SaveKeptFile(SettingsPath(), saveLocation->AppDataFolder, last, saveLocation->Owed[KeptSettingsFile],
+                      [&](const std::string* now) { return MergedSettings(mine, now); }))
+        return;
+    std::copy(std::begin(mine), std::end(mine), saveLocation->KnownSettings);
+    saveLocation->SettingsKnown = true;
 }
 
 // The entry being named (or last named) is found again in the merged tables, so that it blinks
@@ -273,66 +268,66 @@ static void FollowNamedEntry(const HighScoreTables& mine, const HighScoreTables&
         }
 }
 
-static void SaveHighScoresFile(bool last) {
-    const std::string path = HighScoresPath();
-    if (path.empty()) return;
-    int lock = LockForSave(saveLocation->CommonDocumentsFolder, path, last, saveLocation->TablesOwed);
-    if (lock < 0) return;
-    std::string contents, error;
-    SaveFileState state = ReadSaveFile(path, contents, error);
-    if (state == SaveFileRefused) {
-        ReportSaveFailure(path, error);
-    } else {
-        HighScoreTables mine, merged, file;
-        TakeTables(mine);
-        merged = mine;
-        const bool fromFile = state == SaveFileRead && saveLocation->TablesKnown;
-        if (fromFile) {
-            std::istringstream in(contents);
-            ReadHighScores(in);
-            TakeTables(file);
-            merged = file;
-            MergeNewEntries(saveLocation->KnownTables, mine, merged);
-        }
-        // From now on the tables show what every copy placed.
-        PutTables(merged);
-        FollowNamedEntry(mine, merged);
-        std::ostringstream out;
-        WriteHighScores(out);
-        if (ReplaceFile(path, out.str(), error)) {
-            saveLocation->KnownTables = merged;
-            saveLocation->TablesKnown = true;
-        } else {
-            ReportSaveFailure(path, error);
-            // What this run placed is still new against the file, and is tried again next time.
-            if (fromFile) saveLocation->KnownTables = file;
-        }
+// One save of the tables: this run's, the file's as it was found, and what goes into the file.
+struct TablesSave {
+    HighScoreTables Mine, File, Merged;
+    bool FromFile = false;  // File holds the file, and this run knew it before
+};
+
+// What a save of the tables writes: the file's tables with this run's new entries placed among
+// them, which from now on are the tables the screens show.
+static std::string MergedTables(TablesSave& save, const std::string* now) {
+    save.Merged = save.Mine;
+    save.FromFile = now && saveLocation->TablesKnown;
+    if (save.FromFile) {
+        std::istringstream in(*now);
+        ParseHighScores(in, save.File);
+        save.Merged = save.File;
+        MergeNewEntries(saveLocation->KnownTables, save.Mine, save.Merged);
     }
-    UnlockFolder(lock);
+    PutTables(save.Merged);
+    FollowNamedEntry(save.Mine, save.Merged);
+    std::ostringstream out;
+    FormatHighScores(out, save.Merged);
+    return out.str();
 }
 
-void SaveSettings() {
-    SaveSettingsFile(false);
-    if (saveLocation->TablesOwed) SaveHighScoresFile(false);
+static void SaveHighScoresFile(bool last) {
+    TablesSave save;
+    TakeTables(save.Mine);
+    if (SaveKeptFile(HighScoresPath(), saveLocation->CommonDocumentsFolder, last, saveLocation->Owed[KeptHighScoreFile],
+                     [&](const std::string* now) { return MergedTables(save, now); })) {
+        saveLocation->KnownTables = save.Merged;
+        saveLocation->TablesKnown = true;
+    } else if (save.FromFile) {
+        // What this run placed is still new against the file, and is tried again next time.
+        saveLocation->KnownTables = save.File;
+    }
 }
 
-void SaveHighScores() {
-    SaveHighScoresFile(false);
-    if (saveLocation->SettingsOwed) SaveSettingsFile(false);
+// The save of each kept file, by KeptFileId.
+static void (*const KeptFileSaves[])(bool last) = {
+    SaveSettingsFile,    // KeptSettingsFile
+    SaveHighScoresFile,  // KeptHighScoreFile
+};
+static_assert(sizeof KeptFileSaves / sizeof *KeptFileSaves == KeptFileCount, "one save per kept file");
+
+// A save point: its own file, then every other one that an earlier save point could not lock.
+static void SaveAtSavePoint(KeptFileId id) {
+    KeptFileSaves[id](false);
+    for (int other = 0; other < KeptFileCount; ++other)
+        if (other != id && saveLocation->Owed[other]) KeptFileSaves[other](false);
 }
+
+void SaveSettings() { SaveAtSavePoint(KeptSettingsFile); }
+
+void SaveHighScores() { SaveAtSavePoint(KeptHighScoreFile); }
 
 static void LoadFile(const std::string& path, void (*parse)(std::istream&)) {
-    if (path.empty()) return;
-    RemoveStaleTempFiles(path);
-    std::string contents, error;
-    SaveFileState state = ReadSaveFile(path, contents, error);
-    if (state == SaveFileRead) {
-        std::istringstream in(contents);
-        parse(in);
-    } else if (state == SaveFileRefused) {
-        // Left alone for the whole run: the defaults are played with and nothing is written.
-        fprintf(stderr, "Couldn't read %s: %s\n", path.c_str(), error.c_str());
-    }
+    std::string contents;
+    if (ReadKeptFile(path, contents) != SaveFileRead) return;
+    std::istringstream in(contents);
+    parse(in);
 }
 
 // An exit the frame loop never sees (Xlib ends the program when the display goes away) still
@@ -362,6 +357,5 @@ void SaveSettingsAndHighScores() {
     // Each file on its own: a failure leaves that file as it was, says so, and the other one is
     // still saved.
     saveLocation->SavesOwed = false;
-    SaveSettingsFile(true);
-    SaveHighScoresFile(true);
+    for (auto save : KeptFileSaves) save(true);
 }

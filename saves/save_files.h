@@ -18,6 +18,9 @@ struct HighScoreTables {
     Uint32 Scores[GameModeCount][HighScorePlaces];
 };
 
+// The files kept between runs, each saved by the rules of saves/kept_file.h.
+enum KeptFileId : Uint8 { KeptSettingsFile, KeptHighScoreFile, KeptFileCount };
+
 struct SaveLocation {
     std::string CommonDocumentsFolder;  // shared high scores, with a trailing '/'
     std::string AppDataFolder;          // per-user settings, with a trailing '/'
@@ -31,10 +34,9 @@ struct SaveLocation {
     // Set once the files are loaded, cleared by the last save: what an exit from outside the
     // frame loop (a lost display) still owes.
     bool SavesOwed = false;
-    // A save point that could not lock the file's folder: the file is tried again at the next
-    // save point and at the end.
-    bool SettingsOwed = false;
-    bool TablesOwed = false;
+    // By KeptFileId: a save point could not lock the file's folder, so the file is tried again
+    // at the next save point and at the end.
+    bool Owed[KeptFileCount] = {};
 };
 
 extern SaveLocation* saveLocation;
@@ -66,9 +68,12 @@ void ParseSettings(std::istream& in, Sint32 (&values)[SettingCount]);
 void FormatSettings(std::ostream& out, const Sint32 (&values)[SettingCount]);
 void ReadSettings(std::istream& in);
 void WriteSettings(std::ostream& out);
-// The high-score reader stores into the engine: a missing line reads as 0 or an empty name, a
+// The high-score parser fills the seven tables: a missing line reads as 0 or an empty name, a
 // whole table missing at the end (a file from before its mode) as the defaults, and a name keeps
-// its first 11 characters.
+// its first 11 characters. ReadHighScores stores what it parsed into the engine, WriteHighScores
+// writes the engine's tables.
+void ParseHighScores(std::istream& in, HighScoreTables& tables);
+void FormatHighScores(std::ostream& out, const HighScoreTables& tables);
 void ReadHighScores(std::istream& in);
 void WriteHighScores(std::ostream& out);
 
