@@ -54,11 +54,11 @@ def test():
         check(s.wait_exit() == 0, "the second run did not end with status 0")
         check(s.settings() == BACKGROUND_OFF, f"settings saved as {s.settings()}")
 
-        # Without its screen font the game cannot start; the launcher passes its -1 through.
+        # Without its screen font the game cannot start; the launcher passes its status 1 through.
         os.remove(os.path.join(prefix, P.GAME_DATA, "fonts/Rovire_Screen_Font.font"))
         run = P.subprocess.run([launcher], cwd=s.elsewhere(), env=s.env, capture_output=True,
                                text=True, timeout=30)
-        check(run.returncode == 255, f"a failed start-up gave status {run.returncode}")
+        check(run.returncode == 1, f"a failed start-up gave status {run.returncode}")
         check(run.stderr.startswith("TTF_OpenFont: "), f"start-up failure said {run.stderr!r}")
 
 

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
-"""The game plays on without sound: with an audio driver that cannot open it says
-"Mix_OpenAudio: ..." and the loaders say what they could not load; with a data folder that
-lacks a sound (here the one every gravity step plays) it says "Couldn't load Sound: ..." once,
-and "Mix_PlayChannel: ..." when it would play it. Both times the title comes up, a piece falls and moves, and Escape ends with status 0.
+"""The game plays on without sound: with an audio driver that cannot open it says so in one
+line, "brikkastravok: No sound: REASON", and nothing more about the tracks and sounds it then
+neither loads nor plays; with a data folder that lacks a sound (here the one every gravity step
+plays) it says "Couldn't load Sound: ..." once, and "Mix_PlayChannel: ..." when it would play it.
+Both times the title comes up, a piece falls and moves, and Escape ends with status 0.
 
     no_sound.py BUILD_DIR
 """
@@ -42,11 +43,11 @@ def test():
         s.skip_intro()
         play_a_little(s)
         errors = s.stderr().splitlines()
-        check(any(line.startswith("Mix_OpenAudio: ") for line in errors),
-              f"no Mix_OpenAudio line in {errors}")
-        check(any(line.startswith("Couldn't load Sound: ") for line in errors),
-              "the sound loader did not report")
+        check(len(errors) == 1 and errors[0].startswith("brikkastravok: No sound: ")
+              and len(errors[0]) > len("brikkastravok: No sound: "),
+              f"standard error is not the one line with its reason: {errors}")
         check("SDL Mixer initialized..." not in s.stdout(), "the mixer said it was initialised")
+        check("Mix_Play" not in s.stdout(), "playing without a device was reported")
         check("EVERYTHING working..." in s.stdout(), "start-up did not finish")
 
         os.remove(os.path.join(prefix, P.GAME_DATA, MISSING_SOUND))

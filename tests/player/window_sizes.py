@@ -65,7 +65,7 @@ def mean_difference(a, b):
 def test():
     with P.Session("window_sizes", screen=SCREEN) as s:
         _, launcher = s.install(sys.argv[1])
-        display_cfg = os.path.join(s.home, ".config/brikkastravok/display.cfg")
+        display_cfg = os.path.join(s.home, ".local/state/brikkastravok/display.cfg")
 
         # The picture as it is at 1x, for what the larger windows must show.
         s.start([launcher], cwd=s.elsewhere())

@@ -12,7 +12,7 @@ set -u
 # The tables' counts: game_modes, high_score_places, settings_lines, score_lines.
 eval "$("${BRIKKA_TABLE_COUNTS:?the brikka_table_counts program of the build}")"
 game="$1"
-PLAYER=50001 OTHER=50002 GROUP=50000
+PLAYER=50001 OTHER=50002 OUTSIDER=50003 GROUP=50000
 
 if [ "$(id -u)" -ne 0 ] || ! unshare -m true 2>/dev/null; then
     echo "needs root and mount namespaces: two players and a private /var/games"; exit 77
@@ -54,22 +54,25 @@ fresh_home() {
     echo "$home"
 }
 
-# Runs the game as uid with home until it has loaded its files, then ends it with SIGTERM.
-# Leaves the status in $status and standard error in $dir/err.
+# Runs the game as uid with home (and $game_args) until it has loaded its files, then ends it
+# with SIGTERM. Leaves the status in $status, standard error in $dir/err, and when the SIGTERM
+# was sent and the game ended in $killed_at and $ended_at.
 run_game() {
     local uid=$1 home=$2
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
         setpriv --reuid="$uid" --regid="$uid" --groups="$GROUP" --inh-caps=-all -- \
-        "$game" >"$dir/out" 2>"$dir/err" &
+        "$game" ${game_args:-} >"$dir/out" 2>"$dir/err" &
     local pid=$!
     for _ in $(seq 200); do grep -q "EVERYTHING working" "$dir/out" && break; sleep 0.05; done
     sleep 0.5  # the files are read right after that line
     [ -n "${before_exit:-}" ] && $before_exit "$pid"
+    killed_at=$(date +%s.%N)
     kill -TERM "$pid" 2>/dev/null
     for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -KILL "$pid" 2>/dev/null
     wait "$pid"
     status=$?
+    ended_at=$(date +%s.%N)
 }
 
 # verdict CASE CONDITION-TEXT...: the checks run by the case, each "ok" or a reason.
@@ -173,5 +176,151 @@ before_exit=""
 verdict "display lost" "$(said "XIO:")" \
     "$( [ -s "$home/.config/brikkastravok/BK100_01.cfg" ] && [ -s "$home/.local/share/brikkastravok/BK100_02.cfg" ] &&
         echo ok || echo 'nothing saved')" "$( [ "$status" -eq 1 ] && echo ok || echo "status $status")"
+
+
+# --- Links in the player's own folders are followed only into the player's home.
+# 9-15. A link at a save path, made by uid, to a file of uid's with a Windows line end (any
+# save rewrites it). Followed: the link stays and the file is rewritten. Not followed: the file
+# outside stays byte for byte, and a plain file takes the link's place. As root, for whom every
+# file is its own, the home is all that keeps the link from the system's files.
+# name | uid | save file | where the link points | the case's extra options | followed
+link_cases=(
+    "player, to a file outside home|$PLAYER|settings|outside||no"
+    "player, into home|$PLAYER|settings|home||yes"
+    "player, into home by way of a link out|$PLAYER|settings|home-then-outside||no"
+    "root, to a file outside home|0|settings|outside||no"
+    "root, into home|0|settings|home||yes"
+    "player, display.cfg to a file outside home|$PLAYER|display|outside|--scale=2|no"
+    "player, display.cfg into home|$PLAYER|display|home|--scale=2|yes"
+)
+for row in "${link_cases[@]}"; do
+    IFS='|' read -r name uid which points args followed <<<"$row"
+    home=$(fresh_home "$uid")
+    scratch="$dir/scratch-$uid"
+    rm -rf "$scratch"; mkdir -p "$scratch" "$home/dotfiles" "$home/.local/state/brikkastravok"
+    if [ "$which" = settings ]; then
+        link="$home/.config/brikkastravok/BK100_01.cfg"; text='3\r\n2\r\n5\r\n0\r\n1\r\n1\r\n2\r\n96\r\n32\r\n'
+    else
+        link="$home/.local/state/brikkastravok/display.cfg"; text='0\r\n700\r\n700\r\n'
+    fi
+    case $points in
+        outside) target="$scratch/file" ;;
+        home) target="$home/dotfiles/file" ;;
+        home-then-outside) target="$scratch/file"; ln -s "$target" "$home/dotfiles/step" ;;
+    esac
+    printf "$text" >"$target"
+    cp "$target" "$dir/old"
+    if [ "$points" = home-then-outside ]; then ln -s "$home/dotfiles/step" "$link"; else ln -s "$target" "$link"; fi
+    chown -R -h "$uid:$uid" "$home" "$scratch"
+    game_args=$args run_game "$uid" "$home"
+    if [ "$followed" = yes ]; then
+        verdict "link: $name" "$( [ -L "$link" ] && echo ok || echo 'the link was replaced')" \
+            "$(cmp -s "$target" "$dir/old" && echo 'not written through the link' || echo ok)" \
+            "$( [ ! -s "$dir/err" ] && echo ok || echo 'stderr not empty')" "$(status0)"
+    else
+        verdict "link: $name" "$(same "$target" "$dir/old")" \
+            "$( [ -f "$link" ] && [ ! -L "$link" ] && echo ok || echo 'no plain file in the link'"'"'s place')" \
+            "$( [ ! -s "$dir/err" ] && echo ok || echo 'stderr not empty')" "$(status0)"
+    fi
+done
+
+# --- display.cfg keeps the rules the other two files keep (in the state folder).
+# 16-20. A display.cfg that may not be read is said so, left as it is and not replaced, though
+# the run changed the window (--scale=2); a save that fails says so.
+state_file() { echo "$1/.local/state/brikkastravok/display.cfg"; }
+home=$(fresh_home $PLAYER); f=$(state_file "$home"); mkdir -p "${f%/*}"
+printf '0\n700\n700\n' >"$f"; chmod 000 "$f"; chown -R $PLAYER:$PLAYER "$home"; cp -p "$f" "$dir/old"
+game_args=--scale=2 run_game $PLAYER "$home"
+verdict "display.cfg unreadable (000)" "$(same "$f" "$dir/old")" "$(said "Couldn't read $f: Permission denied")" \
+    "$(said "Couldn't save $f: Permission denied")" "$(status0)"
+
+home=$(fresh_home $PLAYER); f=$(state_file "$home"); mkdir -p "${f%/*}"; chown -R $PLAYER:$PLAYER "$home"
+printf '0\n700\n700\n' >"$f"; chown $OTHER:$OTHER "$f"; chmod 600 "$f"; cp -p "$f" "$dir/old"
+game_args=--scale=2 run_game $PLAYER "$home"
+verdict "display.cfg another user's" "$(same "$f" "$dir/old")" "$(said "Couldn't read $f: Permission denied")" "$(status0)"
+
+home=$(fresh_home $PLAYER); f=$(state_file "$home"); mkdir -p "${f%/*}"
+printf '0\n700\n700\n' >"$home/private"; ln "$home/private" "$f"; chown -R $PLAYER:$PLAYER "$home"; cp -p "$f" "$dir/old"
+game_args=--scale=2 run_game $PLAYER "$home"
+verdict "display.cfg hard-linked" "$(same "$f" "$dir/old")" "$(said "Couldn't read $f: Too many links")" \
+    "$(said "Couldn't save $f: Too many links")" "$( [ "$(stat -c %h "$f")" -eq 2 ] && echo ok || echo 'the link was replaced')" "$(status0)"
+
+home=$(fresh_home $PLAYER); f=$(state_file "$home"); mkdir -p "$f"; chown -R $PLAYER:$PLAYER "$home"
+game_args=--scale=2 run_game $PLAYER "$home"
+verdict "display.cfg a folder" "$( [ -d "$f" ] && echo ok || echo 'the folder is gone')" \
+    "$(said "Couldn't read $f: Is a directory")" "$(said "Couldn't save $f: Is a directory")" "$(status0)"
+
+home=$(fresh_home $PLAYER); f=$(state_file "$home"); mkdir -p "${f%/*}"; chown -R $PLAYER:$PLAYER "$home"; chmod 500 "${f%/*}"
+game_args=--scale=2 run_game $PLAYER "$home"
+verdict "display.cfg cannot be saved" "$( [ ! -e "$f" ] && echo ok || echo 'a file was written')" \
+    "$(said "Couldn't save $f: Permission denied")" "$(status0)"
+
+# 21-22. The file moved to $XDG_STATE_HOME/brikkastravok/: one in the settings folder, where
+# the game kept it before, is read once and written to the new place; from then on the old one
+# is not read (nor changed). The window shows which one was read.
+window_size() { xwininfo -id "$(xdotool search --onlyvisible --name 'BrikkaStravok' | head -1)" |
+    awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+note_size() { sleep 0.5; window_size >"$dir/size"; }
+home=$(fresh_home $PLAYER); old="$home/.config/brikkastravok/display.cfg"; new="$home/state/brikkastravok/display.cfg"
+printf '0\n960\n700\n' >"$old"; chown -R $PLAYER:$PLAYER "$home"
+before_exit=note_size XDG_STATE_HOME="$home/state" run_game $PLAYER "$home"
+verdict "display.cfg at its old place, first start" "$( [ "$(cat "$dir/size")" = 960x700 ] && echo ok || echo "a window of $(cat "$dir/size")")" \
+    "$( [ "$(cat "$new" 2>/dev/null)" = "$(printf '0\n960\n700')" ] && echo ok || echo "the new file holds $(cat "$new" 2>/dev/null | tr '\n' ' ')")" \
+    "$( [ ! -s "$dir/err" ] && echo ok || echo 'stderr not empty')" "$(status0)"
+printf '0\n1000\n800\n' >"$old"; cp "$old" "$dir/old"
+before_exit=note_size XDG_STATE_HOME="$home/state" run_game $PLAYER "$home"
+verdict "display.cfg at its old place, later starts" "$( [ "$(cat "$dir/size")" = 960x700 ] && echo ok || echo "a window of $(cat "$dir/size")")" \
+    "$(same "$old" "$dir/old")" "$(status0)"
+before_exit=""
+
+# --- The shared folder's lock: only its group can take it.
+# 23-26. Two members (PLAYER, OTHER) and an outsider. The first save makes the lock file, the
+# group's and mode 0660, which the outsider cannot open; the outsider holding the folder itself
+# costs nothing; a member holding the lock keeps the save from being written without it: held
+# for two seconds at the end it is waited for, held longer it is reported after five seconds,
+# and nothing is written.
+shared=/var/games/brikkastravok
+rm -rf $shared; mkdir -p $shared; chown root:$GROUP $shared; chmod 2775 $shared
+f=$shared/BK100_02.cfg lock=$shared/brikkastravok.lock
+as() { local uid=$1 groups=$2; shift 2; setpriv --reuid="$uid" --regid="$uid" $groups --inh-caps=-all -- "$@"; }
+home=$(fresh_home $PLAYER)
+run_game $PLAYER "$home"
+as $OUTSIDER --clear-groups flock -n "$lock" true 2>"$dir/outsider"
+outsider=$?
+verdict "lock file made by the first save" \
+    "$( [ "$(stat -c '%a %g %u' "$lock" 2>/dev/null)" = "660 $GROUP $PLAYER" ] && echo ok || echo "lock file: $(stat -c '%a %g %u' "$lock" 2>&1)")" \
+    "$( [ "$outsider" -ne 0 ] && grep -q 'Permission denied' "$dir/outsider" && echo ok || echo 'the outsider opened the lock file')" \
+    "$( [ ! -s "$dir/err" ] && echo ok || echo 'stderr not empty')" "$(status0)"
+
+hold() {  # hold UID GROUPS SECONDS FILE: that user holds the lock on FILE, in the background
+    as "$1" "$2" flock -x "$4" sleep "$3" &
+    holder=$!
+    sleep 0.3
+}
+took() { awk -v a="$killed_at" -v b="$ended_at" 'BEGIN { printf "%.1f", b - a }'; }
+home=$(fresh_home $PLAYER)
+chown $OTHER:$GROUP "$f"; cp -p "$f" "$dir/old"
+outsider_holds() { hold $OUTSIDER --clear-groups 30 $shared; }
+before_exit=outsider_holds run_game $PLAYER "$home"; before_exit=""
+kill $holder 2>/dev/null; wait $holder 2>/dev/null
+verdict "an outsider holding the folder" "$( [ "$(stat -c %u "$f")" -eq $PLAYER ] && echo ok || echo 'the table was not saved')" \
+    "$( [ ! -s "$dir/err" ] && echo ok || echo 'stderr not empty')" "$(status0)"
+
+chown $OTHER:$GROUP "$f"
+member_holds_2() { hold $OTHER --groups=$GROUP 2 "$lock"; }
+before_exit=member_holds_2 run_game $PLAYER "$home"; before_exit=""
+wait $holder 2>/dev/null
+verdict "a member holding the lock for 2 s at the end" "$( [ "$(stat -c %u "$f")" -eq $PLAYER ] && echo ok || echo 'the table was not saved')" \
+    "$( [ ! -s "$dir/err" ] && echo ok || echo 'stderr not empty')" "$(status0)"
+
+chown $OTHER:$GROUP "$f"; cp -p "$f" "$dir/old"
+member_holds_12() { hold $OTHER --groups=$GROUP 12 "$lock"; }
+before_exit=member_holds_12 run_game $PLAYER "$home"; before_exit=""
+kill $holder 2>/dev/null; wait $holder 2>/dev/null
+verdict "a member holding the lock past the end" "$(same "$f" "$dir/old")" \
+    "$( [ "$(stat -c %u "$f")" -eq $OTHER ] && echo ok || echo 'written without the lock')" \
+    "$(said "Couldn't save $f: Locked by another copy of the game")" \
+    "$(awk -v t="$(took)" 'BEGIN { exit !(t >= 4.9) }' && echo ok || echo "ended after $(took) s")" "$(status0)"
+rm -rf $shared
 
 [ "$failures" -eq 0 ]
