@@ -37,7 +37,6 @@ enum {
     AudioFormat = AUDIO_S16LSB,
     AudioChannels = 1,  // mono
     AudioChunkBytes = 512,
-    JoystickSlots = 2,
 };
 
 // The window icon: a missing or broken file leaves the default icon.
@@ -200,13 +199,7 @@ int StartUp() {
         fprintf(stderr, "brikkastravok: No sound: %s\n", noSound.c_str());
     }
 
-    // The message follows the count SDL reports, also when the open itself gave nothing.
-    int joysticks = SDL_NumJoysticks();
-    if (joysticks >= 1) {
-        control->Joystick[0] = SDL_JoystickOpen(0);
-        printf("Joystick 1 initialized...\n");
-    }
-    if (joysticks >= JoystickSlots) control->Joystick[1] = SDL_JoystickOpen(1);
+    control->OpenPads();
 
     srand(static_cast<unsigned>(time(nullptr)));
 

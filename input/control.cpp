@@ -10,71 +10,48 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/game.h"
+#include "input/typed_keys.h"
 #include "presentation/window.h"
 #include "presentation/window_events.h"
 
-enum { AxisThreshold = 16384 };  // half of full deflection either way
+enum { PadScanGapMs = 1000 };  // a re-scan of the pads at most this often
 
-// Key-down events that give a character. Letters give the capital when either Shift key was
-// down as the letter went down (the modifiers its event carries).
-enum KeyCharRowId : Uint8 {
-    KeyCharBackspace,
-    KeyCharReturn,
-    KeyCharSpace,
-    KeyCharDigits,
-    KeyCharLetters,
-    KeyCharKeypadPlus,
-    KeyCharRowCount
-};
-struct KeyCharRow {
-    Uint16 First, Last;  // SDL key symbols
-    Uint8 Char;          // character of First; the rest of the range follows on
-    Uint8 ShiftCapital;
-};
-// clang-format off
-// first            last         char  shift
-static const KeyCharRow KeyChars[] = {
-    {SDLK_BACKSPACE, SDLK_BACKSPACE, '<', 0},  // KeyCharBackspace: rub out
-    {SDLK_RETURN, SDLK_RETURN, '>', 0},        // KeyCharReturn: confirm
-    {SDLK_SPACE, SDLK_SPACE, ' ', 0},          // KeyCharSpace
-    {SDLK_0, SDLK_9, '0', 0},                  // KeyCharDigits
-    {SDLK_a, SDLK_z, 'a', 1},                  // KeyCharLetters
-    {SDLK_KP_PLUS, SDLK_KP_PLUS, '+', 0},      // KeyCharKeypadPlus
-};
-// clang-format on
-static_assert(sizeof KeyChars / sizeof *KeyChars == KeyCharRowCount, "one row per kind of character key");
+// The actions that come as directions and buttons, counted from their key events.
+static bool IsCountedAction(Uint8 action) { return action <= ActionTurnClockwise; }
 
-// The key of each counted press; the mouse buttons have none.
-// clang-format off
-// key            counted press
-static const SDLKey PressKeys[] = {
-    SDLK_UP,       // PressUp
-    SDLK_DOWN,     // PressDown
-    SDLK_LEFT,     // PressLeft
-    SDLK_RIGHT,    // PressRight
-    SDLK_z,        // PressButton1Key
-    SDLK_x,        // PressButton2Key
-    SDLK_UNKNOWN,  // PressButton1Mouse
-    SDLK_UNKNOWN,  // PressButton2Mouse
-};
-// clang-format on
-static_assert(sizeof PressKeys / sizeof *PressKeys == PressInputCount, "one key per press input");
+// Off the playing screen's held directions the menus answer to their fixed keys too, so a
+// player can never lock themselves out of a menu whatever is bound.
+static bool MenuKeysOn(const Control& c) { return c.DirectionOnPressOnly != 0; }
+
+// On the name entry every key but Return types: the bound turn and confirm keys are letters.
+static bool KeysAreLetters() { return game->CurrentScreen == ScreenNameEntry; }
+
+static bool ActionKey(const Control& c, Uint8 action, const SDL_keysym& key) {
+    const Uint16 sym = static_cast<Uint16>(key.sym);
+    if (MenuKeysOn(c) && KeyMatches(ActionTable[action].MenuKey, key.scancode, sym)) return true;
+    if (KeysAreLetters() &&
+        (action == ActionConfirm || action == ActionTurnAnticlockwise || action == ActionTurnClockwise))
+        return false;
+    return KeyMatches(c.Keys[action], key.scancode, sym);
+}
+
+// Escape always leaves; so does the key bound to it.
+static bool IsQuitKey(const Control& c, const SDL_keysym& key) {
+    return key.sym == SDLK_ESCAPE || KeyMatches(c.Keys[ActionBack], key.scancode, static_cast<Uint16>(key.sym));
+}
 
 static void ApplyKeyDown(Control& c, const SDL_keysym& key) {
-    if (key.sym == SDLK_ESCAPE) {
+    if (IsQuitKey(c, key)) {
         game->QuitRequested = 1;
         return;
     }
-    for (const KeyCharRow& row : KeyChars) {
-        if (key.sym < row.First || key.sym > row.Last) continue;
-        Uint8 ch = static_cast<Uint8>(row.Char + (key.sym - row.First));
-        if (row.ShiftCapital && (key.mod & KMOD_SHIFT)) ch = static_cast<Uint8>(ch - 'a' + 'A');
-        c.KeyChar = ch;
-        return;
-    }
+    for (Uint8 action = ActionPause; action <= ActionConfirm; ++action)
+        if (ActionKey(c, action, key)) c.Action[action] = 1;
+    c.KeyChar = TypedChar(key);
 }
 
 // SDL's queue filter: a motion right after a motion is left out. The pointer's place is read
@@ -91,12 +68,14 @@ static int SDLCALL KeepOneMotionInARow(const SDL_Event* event) {
 // until it is seen up, whatever SDL's key state makes of the keyboard when the focus returns.
 static void ForgetHeldKeys(Control& c) {
     std::memset(c.PressesWaiting, 0, sizeof c.PressesWaiting);
+    std::memset(c.MousePressesWaiting, 0, sizeof c.MousePressesWaiting);
+    std::memset(c.ScancodeDown, 0, sizeof c.ScancodeDown);
     std::memset(c.KeyWaitsForRelease, 1, sizeof c.KeyWaitsForRelease);
     c.AnyKeyWaitsForRelease = 1;
 }
 
-static void CountPress(Control& c, Uint8 input) {
-    if (c.PressesWaiting[input] < PressesWaitingMax) ++c.PressesWaiting[input];
+static void CountPress(Uint8& waiting) {
+    if (waiting < PressesWaitingMax) ++waiting;
 }
 
 static void Wait(Control& c, const SDL_Event& event) {
@@ -119,26 +98,31 @@ static void TakeEvent(Control& c, const SDL_Event& event) {
     case SDL_VIDEORESIZE: HandleWindowEvent(event); return;
     case SDL_QUIT: game->QuitRequested = 1; return;
     case SDL_KEYDOWN: {
-        const SDLKey sym = event.key.keysym.sym;
+        const SDL_keysym& key = event.key.keysym;
         // F11 and Alt+Enter switch the window, and are no key of any screen's.
         if (IsWindowKey(event)) {
             HandleWindowEvent(event);
             return;
         }
-        if (sym == SDLK_ESCAPE) {
+        if (IsQuitKey(c, key)) {
             game->QuitRequested = 1;
             return;
         }
         // A key that went down with the focus coming back is not a press (SDL may send one).
-        if (sym < SDLK_LAST && c.KeyWaitsForRelease[sym]) return;
-        for (Uint8 input = 0; input < PressInputCount; ++input)
-            if (PressKeys[input] == sym && sym != SDLK_UNKNOWN) CountPress(c, input);
+        if (key.sym < SDLK_LAST && c.KeyWaitsForRelease[key.sym]) return;
+        if (key.scancode) {
+            c.ScancodeDown[key.scancode] = 1;
+            c.ScancodesSeen = 1;
+        }
+        for (Uint8 action = 0; action < ActionCount; ++action)
+            if (IsCountedAction(action) && ActionKey(c, action, key)) CountPress(c.PressesWaiting[action]);
         break;
     }
+    case SDL_KEYUP: c.ScancodeDown[event.key.keysym.scancode] = 0; break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT) {
             const int which = event.button.button == SDL_BUTTON_LEFT ? 0 : 1;
-            CountPress(c, static_cast<Uint8>(PressButton1Mouse + which));
+            CountPress(c.MousePressesWaiting[PressButton1Mouse + which]);
             c.PressWindowX[which] = event.button.x;
             c.PressWindowY[which] = event.button.y;
         }
@@ -148,16 +132,25 @@ static void TakeEvent(Control& c, const SDL_Event& event) {
 }
 
 // One waiting press of the input, taken: 1 if there was one.
-static Uint8 TakePress(Control& c, Uint8 input) {
-    if (!c.PressesWaiting[input]) return 0;
-    --c.PressesWaiting[input];
+static Uint8 TakePress(Uint8& waiting) {
+    if (!waiting) return 0;
+    --waiting;
     return 1;
 }
 
-// A key's state as the game sees it: a key waiting for its release is up.
-static Uint8 KeyDown(Control& c, const Uint8* keys, SDLKey sym) {
-    if (!keys[sym]) return 0;
-    return c.KeyWaitsForRelease[sym] ? 0 : 1;
+// A key's state as the game sees it: a key waiting for its release is up. A character key is
+// looked for where it sits once the driver has named physical keys, else (and the keys that are
+// the same on every layout always) by its symbol in SDL's key state.
+static Uint8 KeyDown(const Control& c, const Uint8* keys, const KeyBinding& key) {
+    if (key.Scancode && c.ScancodesSeen && !SymIsLayoutFree(key.Sym)) return c.ScancodeDown[key.Scancode];
+    if (key.Sym == 0 || key.Sym >= SDLK_LAST || !keys[key.Sym]) return 0;
+    return c.KeyWaitsForRelease[key.Sym] ? 0 : 1;
+}
+
+// An action's key down: the bound one, or off the playing screen its fixed menu key.
+static Uint8 ActionKeyDown(const Control& c, const Uint8* keys, Uint8 action) {
+    if (MenuKeysOn(c) && KeyDown(c, keys, ActionTable[action].MenuKey)) return 1;
+    return KeyDown(c, keys, c.Keys[action]);
 }
 
 // A press: set in the frame the input goes down, and for a press counted from its event (even
@@ -199,40 +192,49 @@ static void ApplyDirections(Control& c, Uint8 slot, const DirectionInput& in) {
     }
 }
 
-static void ReadJoystick(Control& c, SDL_Joystick* stick, Uint8 slot) {
-    Sint16 x = SDL_JoystickGetAxis(stick, 0);
-    Sint16 y = SDL_JoystickGetAxis(stick, 1);
+static Uint8 PadActionDown(const Control& c, Uint8 pad, Uint8 action) {
+    Uint8 down = 0;
+    for (const PadBinding& input : c.Pads[action]) down |= PadInputDown(c.Joystick[pad], c.PadShapes[pad], input);
+    return down;
+}
+
+static void ReadJoystick(Control& c, Uint8 pad) {
+    const Uint8 slot = static_cast<Uint8>(SlotJoystick1 + pad);
     DirectionInput in = {};
-    in.Up = y <= -AxisThreshold;
-    in.Down = y >= AxisThreshold;
-    in.Left = x <= -AxisThreshold;
-    in.Right = x >= AxisThreshold;
+    in.Up = PadActionDown(c, pad, ActionUp);
+    in.Down = PadActionDown(c, pad, ActionSoftDrop);
+    in.Left = PadActionDown(c, pad, ActionLeft);
+    in.Right = PadActionDown(c, pad, ActionRight);
     ApplyDirections(c, slot, in);
-    Press(SDL_JoystickGetButton(stick, 0), 0, c.Button1Held[slot], c.Button1[slot], 1);
-    Press(SDL_JoystickGetButton(stick, 1), 0, c.Button2Held[slot], c.Button2[slot], 1);
+    Press(PadActionDown(c, pad, ActionTurnAnticlockwise), 0, c.Button1Held[slot], c.Button1[slot], 1);
+    Press(PadActionDown(c, pad, ActionTurnClockwise), 0, c.Button2Held[slot], c.Button2[slot], 1);
+    // The other actions on their press; a pad's Back leaves at once, as Escape does.
+    for (Uint8 action = ActionPause; action < ActionCount; ++action)
+        Press(PadActionDown(c, pad, action), 0, c.PadActionHeld[pad][action], c.Action[action], 1);
+    if (c.Action[ActionBack]) game->QuitRequested = 1;
 }
 
 static void ReadKeyboard(Control& c, const Uint8* keys) {
     DirectionInput in;
-    in.Up = KeyDown(c, keys, SDLK_UP);
-    in.Down = KeyDown(c, keys, SDLK_DOWN);
-    in.Left = KeyDown(c, keys, SDLK_LEFT);
-    in.Right = KeyDown(c, keys, SDLK_RIGHT);
-    in.UpCounted = TakePress(c, PressUp);
-    in.DownCounted = TakePress(c, PressDown);
-    in.LeftCounted = TakePress(c, PressLeft);
-    in.RightCounted = TakePress(c, PressRight);
+    in.Up = ActionKeyDown(c, keys, ActionUp);
+    in.Down = ActionKeyDown(c, keys, ActionSoftDrop);
+    in.Left = ActionKeyDown(c, keys, ActionLeft);
+    in.Right = ActionKeyDown(c, keys, ActionRight);
+    in.UpCounted = TakePress(c.PressesWaiting[ActionUp]);
+    in.DownCounted = TakePress(c.PressesWaiting[ActionSoftDrop]);
+    in.LeftCounted = TakePress(c.PressesWaiting[ActionLeft]);
+    in.RightCounted = TakePress(c.PressesWaiting[ActionRight]);
     ApplyDirections(c, SlotKeyboard, in);
 
-    // On the name entry Z and X are letters only; their held flags wait as they are, and their
-    // presses are not kept for the screen after.
-    if (game->CurrentScreen != ScreenNameEntry) {
-        Press(KeyDown(c, keys, SDLK_z), TakePress(c, PressButton1Key), c.Button1Held[SlotKeyboard],
-              c.Button1[SlotKeyboard], 1);
-        Press(KeyDown(c, keys, SDLK_x), TakePress(c, PressButton2Key), c.Button2Held[SlotKeyboard],
-              c.Button2[SlotKeyboard], 1);
+    // On the name entry the turn keys are letters only; their held flags wait as they are, and
+    // their presses are not kept for the screen after.
+    if (!KeysAreLetters()) {
+        Press(ActionKeyDown(c, keys, ActionTurnAnticlockwise), TakePress(c.PressesWaiting[ActionTurnAnticlockwise]),
+              c.Button1Held[SlotKeyboard], c.Button1[SlotKeyboard], 1);
+        Press(ActionKeyDown(c, keys, ActionTurnClockwise), TakePress(c.PressesWaiting[ActionTurnClockwise]),
+              c.Button2Held[SlotKeyboard], c.Button2[SlotKeyboard], 1);
     } else {
-        c.PressesWaiting[PressButton1Key] = c.PressesWaiting[PressButton2Key] = 0;
+        c.PressesWaiting[ActionTurnAnticlockwise] = c.PressesWaiting[ActionTurnClockwise] = 0;
     }
 
     // A key that waited since a focus change counts again once it has been seen up.
@@ -248,8 +250,8 @@ static void ReadKeyboard(Control& c, const Uint8* keys) {
 static void ReadMouse(Control& c) {
     int windowX = 0, windowY = 0;
     const Uint8 buttons = SDL_GetMouseState(&windowX, &windowY);
-    const Uint8 leftCounted = TakePress(c, PressButton1Mouse);
-    const Uint8 rightCounted = TakePress(c, PressButton2Mouse);
+    const Uint8 leftCounted = TakePress(c.MousePressesWaiting[PressButton1Mouse]);
+    const Uint8 rightCounted = TakePress(c.MousePressesWaiting[PressButton2Mouse]);
     Press(buttons & SDL_BUTTON_LMASK, leftCounted, c.Button1Held[SlotMouse], c.Button1[SlotMouse], 1);
     Press(buttons & SDL_BUTTON_RMASK, rightCounted, c.Button2Held[SlotMouse], c.Button2[SlotMouse], 1);
     // A click counted from its event is where the button went down, wherever the pointer is now.
@@ -269,14 +271,21 @@ static void ReadMouse(Control& c) {
 }
 
 Control::Control()
-    : KeyChar(0), DirectionOnPressOnly(1), MouseX(0), MouseY(0), Joystick(), PressesWaiting(), PressWindowX(),
-      PressWindowY(), KeyWaitsForRelease(), AnyKeyWaitsForRelease(0), WaitingEventCount(0),
+    : KeyChar(0), DirectionOnPressOnly(1), MouseX(0), MouseY(0), Joystick(), Action(), PressesWaiting(),
+      MousePressesWaiting(), PressWindowX(), PressWindowY(), KeyWaitsForRelease(), AnyKeyWaitsForRelease(0),
+      ScancodeDown(), ScancodesSeen(0), PadShapes(), PadActionHeld(), LastPadScanTicks(0), WaitingEventCount(0),
       LastQueuedEventType(SDL_NOEVENT) {
+    for (Uint8 action = 0; action < ActionCount; ++action) {
+        Keys[action] = ActionTable[action].DefaultKey;
+        for (int i = 0; i < PadInputsPerAction; ++i) Pads[action][i] = ActionTable[action].DefaultPad[i];
+    }
     for (int slot = 0; slot < SlotCount; ++slot)
         Direction[slot] = Button1[slot] = Button1Held[slot] = Button2[slot] = Button2Held[slot] = UpHeld[slot] =
             DownHeld[slot] = LeftHeld[slot] = RightHeld[slot] = DirectionIsNewPress[slot] = 0;
     std::memset(WaitingEvents, 0, sizeof WaitingEvents);
     SDL_SetEventFilter(KeepOneMotionInARow);
+    // Key events then carry the layout's character, which names are typed with.
+    SDL_EnableUNICODE(1);
 }
 
 Control::~Control() { SDL_SetEventFilter(nullptr); }
@@ -284,6 +293,7 @@ Control::~Control() { SDL_SetEventFilter(nullptr); }
 void Control::PollInput() {
     for (int slot = 0; slot < SlotCount; ++slot)
         Direction[slot] = Button1[slot] = Button2[slot] = DirectionIsNewPress[slot] = 0;
+    std::memset(Action, 0, sizeof Action);
 
     SDL_PumpEvents();
     KeyChar = 0;
@@ -310,9 +320,9 @@ void Control::PollInput() {
 
     if (Joystick[0]) {
         SDL_JoystickUpdate();  // updates both
-        ReadJoystick(*this, Joystick[0], SlotJoystick1);
+        ReadJoystick(*this, 0);
     }
-    if (Joystick[1]) ReadJoystick(*this, Joystick[1], SlotJoystick2);
+    if (Joystick[1]) ReadJoystick(*this, 1);
 
     // Slot 0: any device, the last one with a direction wins. Slot 5: a button of anything but
     // the mouse, for the menu buttons that a click must hit but a key need not.
@@ -326,4 +336,30 @@ void Control::PollInput() {
         if (Button2[slot]) Button2[SlotAny] = 1;
         if (slot != SlotMouse && Button1[slot]) Button1[SlotAnyButMouse] = 1;
     }
+}
+
+void Control::OpenPads() {
+    LastPadScanTicks = SDL_GetTicks();
+    // The message follows the count SDL reports, also when the open itself gave nothing.
+    const int pads = SDL_NumJoysticks();
+    for (int pad = 0; pad < PadSlots && pad < pads; ++pad) {
+        Joystick[pad] = SDL_JoystickOpen(pad);
+        if (pad == 0) printf("Joystick 1 initialized...\n");
+        PadShape& shape = PadShapes[pad];
+        shape = PadShape{0, 0, 0};
+        if (!Joystick[pad]) continue;
+        auto count = [](int n) { return static_cast<Uint8>(n < 0 ? 0 : n > 255 ? 255 : n); };
+        shape.Axes = count(SDL_JoystickNumAxes(Joystick[pad]));
+        shape.Buttons = count(SDL_JoystickNumButtons(Joystick[pad]));
+        shape.Hats = count(SDL_JoystickNumHats(Joystick[pad]));
+    }
+}
+
+void Control::LookForNewPads() {
+    if (Joystick[0] || Joystick[1]) return;
+    if (SDL_GetTicks() - LastPadScanTicks < PadScanGapMs) return;
+    // SDL 1.2 lists the pads only when its joystick subsystem starts.
+    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    OpenPads();
 }

@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include "input/actions.h"
+#include "input/pads.h"
+
 // Device slots of every action array.
 enum DeviceSlot : Uint8 {
     SlotAny = 0,  // any device, combined after the devices are read
@@ -24,23 +27,19 @@ enum DirectionId : Uint8 {
     DirectionRight = 4
 };
 
-// The keys and mouse buttons whose presses are counted from their events, so that a press that
-// goes down and up between two polls still reaches the game.
-enum PressInput : Uint8 {
-    PressUp,            // cursor up
-    PressDown,          // cursor down
-    PressLeft,          // cursor left
-    PressRight,         // cursor right
-    PressButton1Key,    // Z
-    PressButton2Key,    // X
+// The mouse buttons whose presses are counted from their events, so that a press that goes down
+// and up between two polls still reaches the game. The keys' are counted per action.
+enum MousePress : Uint8 {
     PressButton1Mouse,  // left mouse button
     PressButton2Mouse,  // right mouse button
-    PressInputCount
+    MousePressCount
 };
 
 enum {
     PressesWaitingMax = 4,  // a faster hand than this is not a player's; more are dropped
     WaitingEventMax = 128,  // as many as SDL's own queue holds
+    PadSlots = 2,           // joystick 1 and 2
+    ScancodeCount = 256,
 };
 
 class Control {
@@ -50,6 +49,11 @@ public:
 
     // Called once per frame by the frame loop, before the screen handler; nowhere else.
     void PollInput();
+    // Opens the first two pads SDL lists, as start-up and a re-scan do.
+    void OpenPads();
+    // Called once per frame by the screens where a player plugs a pad in (title, options):
+    // while no pad is open, lists the pads again, at most once a second.
+    void LookForNewPads();
 
     Uint8 KeyChar;               // character of the key-down event examined this frame, or 0
     Uint8 Direction[SlotCount];  // DirectionId per slot; the mouse slot is always 0
@@ -64,7 +68,16 @@ public:
     Uint8 DirectionOnPressOnly;  // 1: every direction only on its press; 0: down/left/right while held
     Sint32 MouseX;
     Sint32 MouseY;
-    SDL_Joystick* Joystick[2];  // joystick 1 and 2, or null
+    SDL_Joystick* Joystick[PadSlots];  // joystick 1 and 2, or null
+
+    // The bindings: each action's key and pad inputs (the action table's defaults until the
+    // controls file or the Controls screen sets them).
+    KeyBinding Keys[ActionCount];
+    PadBinding Pads[ActionCount][PadInputsPerAction];
+    // 1 in the frame an action from ActionPause to ActionConfirm is asked for: the examined
+    // key event is its key (so a held key keeps asking, as its character does), or one of its
+    // pad inputs went down. The directions and turns are Direction, Button1 and Button2.
+    Uint8 Action[ActionCount];
 
     // 1 when the Direction of the slot is a press that began since the last poll; read by the
     // playing screen, which starts a held direction's auto-repeat afresh on a new press.
@@ -72,9 +85,11 @@ public:
 
     // The rest is PollInput's own memory between frames.
 
-    // Per PressInput: key or button-down events since they were last reported, at most
-    // PressesWaitingMax. Each poll reports one as a press even when the input is up again.
-    Uint8 PressesWaiting[PressInputCount];
+    // Per action (the directions and turns) and mouse button: key or button-down events since
+    // they were last reported, at most PressesWaitingMax. Each poll reports one as a press even
+    // when the input is up again.
+    Uint8 PressesWaiting[ActionCount];
+    Uint8 MousePressesWaiting[MousePressCount];
     // Window pixel where the left [0] and the right [1] mouse button last went down: a click
     // reported after the button is up again is placed where it was made.
     Sint32 PressWindowX[2];
@@ -83,6 +98,14 @@ public:
     // up until a poll sees it up, so no key stays held across a focus change.
     Uint8 KeyWaitsForRelease[SDLK_LAST];
     Uint8 AnyKeyWaitsForRelease;
+    // Per physical key, from the events: down since its key-down. Used once a driver has
+    // reported physical keys at all, so that a key is found where it sits whatever the layout.
+    Uint8 ScancodeDown[ScancodeCount];
+    Uint8 ScancodesSeen;
+    // Per pad: what it has, read when it opens, and the actions' pad inputs held at the last poll.
+    PadShape PadShapes[PadSlots];
+    Uint8 PadActionHeld[PadSlots][ActionCount];
+    Uint32 LastPadScanTicks;
     // Events taken from SDL's queue in their order, waiting for their frame: one becomes the
     // frame's examined event (game->Event). Mouse motions in a row are kept as one.
     SDL_Event WaitingEvents[WaitingEventMax];

@@ -29,7 +29,7 @@ bool MouseClickInside(const MenuButton& button) {
 // The slot compares as signed, so "no row" (255, i.e. -1) never equals a cursor of 0 to 255.
 bool RowPressed(const MenuButton& button) {
     if (static_cast<Sint8>(button.Slot) != static_cast<int>(game->MenuCursor)) return false;
-    return control->Button1[SlotAnyButMouse] == 1 || control->KeyChar == '>';
+    return control->Button1[SlotAnyButMouse] == 1 || control->Action[ActionConfirm] == 1;
 }
 
 void ShowOpaque(SDL_Surface* picture, Sint16 x, Sint16 y) {

@@ -46,9 +46,10 @@ static_assert(sizeof FirstMessageTexts / sizeof *FirstMessageTexts == FirstMessa
 const ScreenText SdlLogoAddressText = {SdlWebAddress, GameFont, 255, 255, 255, JustifyCenter, 0, 500};
 const ScreenText MakerLogoAddressText = {MakerWebAddress, GameFont, 255, 255, 0, JustifyCenter, 0, 560};
 
-// Space, Z, X, either mouse button or a joystick button; Enter deliberately does not skip.
+// The pause key (Space), the turns (Z, X), either mouse button or a pad's; Enter deliberately
+// does not skip.
 static bool SkipRequested() {
-    return control->KeyChar == ' ' || control->Button1[SlotAny] == 1 || control->Button2[SlotAny] == 1;
+    return control->Action[ActionPause] == 1 || control->Button1[SlotAny] == 1 || control->Button2[SlotAny] == 1;
 }
 
 // Each picture of the chain is drawn afresh for every frame of its fades, so the fades keep no

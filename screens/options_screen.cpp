@@ -102,6 +102,7 @@ static void HandleClick() {
 }
 
 void RunOptionsScreen() {
+    control->LookForNewPads();
     if (game->ScreenDrawn == 0) {
         DrawOptionsScreen();
         Present();

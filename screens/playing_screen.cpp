@@ -87,7 +87,7 @@ static void ShowPauseTexts() {
 
 static void RunPausedFrame() {
     ShowPauseTexts();
-    if (control->KeyChar != ' ') return;
+    if (!control->Action[ActionPause]) return;
     game->Paused = 0;
     audio->PlaySound(SoundLevelUp);
     Mix_ResumeMusic();
@@ -142,21 +142,18 @@ void RunPlayingScreen() {
     }
 
     // The win and next-track keys, each held up long enough for a persisting key event to pass.
-    switch (control->KeyChar) {
-    case 'w':
+    if (control->Action[ActionWinKey]) {
         audio->PlaySound(SoundLevelUp);
         Hold(WinKeyMs);
         e.WinKeyUsed = 1;
-        break;
-    case 'p':
+    } else if (control->Action[ActionNextTrack]) {
         audio->InGameTrack = WrapStep(audio->InGameTrack, InGameTrackCount, true);
         audio->PlayMusic(static_cast<Uint8>(MusicBrikka + audio->InGameTrack), -1);
         audio->PlaySound(SoundLevelUp);
         Hold(TrackKeyMs);
-        break;
     }
-    // Space pauses, and so does the player looking away from the window.
-    if (control->KeyChar == ' ' || game->LookedAway) {
+    // The pause key pauses, and so does the player looking away from the window.
+    if (control->Action[ActionPause] || game->LookedAway) {
         game->Paused = 1;
         audio->PlaySound(SoundLevelUp);
         Mix_PauseMusic();

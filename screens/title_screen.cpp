@@ -93,6 +93,8 @@ static void CompleteTitleChoice(Uint8 id) {
 }
 
 void RunTitleScreen() {
+    // A pad plugged in since start-up is found here and on the options screen.
+    control->LookForNewPads();
     if (game->ScreenDrawn == 0) {
         // No fade-in: the title appears at once.
         if (engine->BackgroundOff == 0) visuals->DrawSprite(SpriteBackground, 0, 0, 255);

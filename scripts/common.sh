@@ -9,7 +9,7 @@ GAME_PACKAGES="build-essential cmake pkg-config libsdl1.2-dev libsdl-image1.2-de
 # What scripts/package needs beyond the game's (packaging/debian/control's Build-Depends and
 # the checks of the result).
 PACKAGE_PACKAGES="debhelper dpkg-dev fakeroot fonts-liberation fonts-roboto-unhinted libgtest-dev xauth xvfb lintian devscripts autopkgtest"
-TEST_PACKAGES="googletest clang-format libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick openmpt123 vorbis-tools sox python3-pil libsdl1.2-compat fonts-liberation fonts-roboto-unhinted clang valgrind desktop-file-utils appstream groff-base man-db openbox wmctrl x11-utils reuse lintian devscripts librsvg2-bin fonts-dejavu-core fonts-dejavu-extra $PACKAGE_PACKAGES"
+TEST_PACKAGES="googletest clang-format libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick openmpt123 vorbis-tools sox python3-pil libsdl1.2-compat fonts-liberation fonts-roboto-unhinted clang valgrind desktop-file-utils appstream groff-base man-db openbox wmctrl x11-utils x11-xkb-utils reuse lintian devscripts librsvg2-bin fonts-dejavu-core fonts-dejavu-extra $PACKAGE_PACKAGES"
 
 # Installs the Debian packages that are missing, through sudo only when not root.
 install_packages() {

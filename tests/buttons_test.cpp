@@ -169,7 +169,7 @@ TEST_F(MenuButtons, RowPressesOnlyWhenTheCursorIsOnTheButtonsSlot) {
         buttons->DrawButton(ButtonHighScores, c.Slot, 0, 330, 200, 1);
         QuietInput();
         game->MenuCursor = c.Cursor;
-        control->KeyChar = c.Key;
+        testsupport::TypeDefaultKey(c.Key);
         if (c.ButtonSlot >= 0) control->Button1[c.ButtonSlot] = 1;
         buttons->ProcessButton(ButtonHighScores);
         EXPECT_EQ(buttons->PressTimer != 0, c.Presses);

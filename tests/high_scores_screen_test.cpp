@@ -267,7 +267,7 @@ TEST_F(HighScoresScreen, BackRestartsTheTitleMusicAndReturnsToTheTitle) {
             control->MouseY = back.Y + back.Height / 2;
             control->Button1[SlotMouse] = control->Button1[SlotAny] = 1;
         } else {
-            control->KeyChar = '>';
+            testsupport::TypeDefaultKey('>');
         }
         int frames = 0;
         while (game->CurrentScreen == ScreenHighScores && frames < 30) {

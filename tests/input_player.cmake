@@ -16,7 +16,8 @@ set(BRIKKA_INPUT_PLAYER_TESTS
   "presses             presses.py           classic          120"
   "name_capitals       name_capitals.py     classic          150"
   "quit_flood          quit_flood.py        classic,compat   150"
-  "focus_keys          focus_keys.py        classic,compat   120")
+  "focus_keys          focus_keys.py        classic,compat   120"
+  "layouts             layouts.py           classic,compat   300")
 foreach(row ${BRIKKA_INPUT_PLAYER_TESTS})
   string(REGEX REPLACE " +" ";" row "${row}")
   list(GET row 0 name)

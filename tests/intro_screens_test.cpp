@@ -72,7 +72,7 @@ TEST_F(IntroScreens, SkipInputsLeaveOnTheDrawingFrame) {
             SCOPED_TRACE(std::string(screen.Name) + ", " + input.Name);
             Enter(screen.Screen);
             testsupport::ResetRecorders();
-            control->KeyChar = input.KeyChar;
+            testsupport::TypeDefaultKey(input.KeyChar);
             control->Button1[SlotAny] = input.Button1;
             control->Button2[SlotAny] = input.Button2;
             Frame(screen.Handler);
@@ -106,7 +106,7 @@ TEST_F(IntroScreens, LogoScreensLastTheirFramesAndTheMakerLogoStartsTheTitleMusi
     EXPECT_EQ(game->CurrentScreen, ScreenFirstMessage) << "no time limit";
     EXPECT_TRUE(testsupport::MusicPlayed().empty());
 
-    control->KeyChar = ' ';
+    testsupport::TypeDefaultKey(' ');
     Frame(RunFirstMessageScreen);
     ASSERT_EQ(game->CurrentScreen, ScreenSdlLogo);
 

@@ -78,7 +78,7 @@ protected:
 
     // One frame with this character from the input, as PollInput reports it ('<' Backspace).
     static void Type(char c) {
-        control->KeyChar = static_cast<Uint8>(c);
+        testsupport::TypeDefaultKey(static_cast<Uint8>(c));
         RunNameEntryScreen();
         testsupport::QuietInput();
     }
@@ -130,7 +130,7 @@ TEST_F(NameEntryScreen, EnterLeavesThroughTheButtonForTheTables) {
         testsupport::SetFlipObserver(RecordFlip);
         const Uint32 pressedAt = testsupport::Now();
 
-        control->KeyChar = '>';
+        testsupport::TypeDefaultKey('>');
         int frames = 0;
         while (game->CurrentScreen == ScreenNameEntry && frames < 30) {
             RunNameEntryScreen();

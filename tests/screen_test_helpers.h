@@ -53,7 +53,7 @@ inline void Frames(void (*handler)(), int n) {
 }
 
 // The Enter key on the current row: the menu button in that slot starts its press.
-inline void PressEnter() { control->KeyChar = '>'; }
+inline void PressEnter() { testsupport::TypeDefaultKey('>'); }
 
 // After a failed test the window as it was left, in the test temporary folder (not the tree).
 inline void SaveScreenshotOnFailure(const std::string& name) {

@@ -51,10 +51,10 @@ bool PassedAlike(Uint8 screen) {
     switch (screen) {
     case ScreenFirstMessage:
     case ScreenSdlLogo:
-    case ScreenMakerLogo: control->KeyChar = ' '; return true;
+    case ScreenMakerLogo: testsupport::TypeDefaultKey(' '); return true;
     case ScreenHighScores:
         game->MenuCursor = 1;  // Back
-        control->KeyChar = '>';
+        testsupport::TypeDefaultKey('>');
         return true;
     default: return false;
     }
@@ -67,7 +67,7 @@ void PlayerInput(Uint8 screen) {
     switch (screen) {
     case ScreenTitle:
         game->MenuCursor = 0;  // Start
-        control->KeyChar = '>';
+        testsupport::TypeDefaultKey('>');
         break;
     case ScreenNewGame:
         // The settings of this game, as the options screen would have left them.
@@ -91,17 +91,17 @@ void PlayerInput(Uint8 screen) {
         else if (r == 8) control->Button1[SlotAny] = 1;
         else if (r == 9) control->Button2[SlotAny] = 1;
         else if (r == 10) control->Direction[SlotAny] = DirectionUp;  // a drop or a turn, as set
-        else if (r == 11 && bot.Next() % 64 == 0) control->KeyChar = 'p';
+        else if (r == 11 && bot.Next() % 64 == 0) testsupport::TypeDefaultKey('p');
         else control->Direction[SlotAny] = fall;
         if (bot.UseWinKey && engine->Lines == 0 && bot.Next() % 32 == 0) {
-            control->KeyChar = 'w';
+            testsupport::TypeDefaultKey('w');
             bot.UseWinKey = false;
         }
         break;
     }
     case ScreenNameEntry:
-        if (bot.NameKeys < 12) control->KeyChar = static_cast<Uint8>("Soak bot 12345"[bot.NameKeys++]);
-        else control->KeyChar = '>';  // Exit, on row 1
+        if (bot.NameKeys < 12) testsupport::TypeDefaultKey(static_cast<Uint8>("Soak bot 12345"[bot.NameKeys++]));
+        else testsupport::TypeDefaultKey('>');  // Exit, on row 1
         break;
     default: break;
     }
@@ -265,12 +265,12 @@ void SessionInput(Uint8 screen) {
     case ScreenTitle:
         // Options first, then Start, then Exit (rows 1, 0 and 5).
         game->MenuCursor = script.TitleVisits == 1 ? 1 : script.TitleVisits == 2 ? 0 : 5;
-        control->KeyChar = '>';
+        testsupport::TypeDefaultKey('>');
         break;
     case ScreenOptions:
         if (script.FramesHere == 2) control->Direction[SlotAny] = DirectionRight;    // the game mode, one on
         else if (script.FramesHere == 4) control->Direction[SlotAny] = DirectionUp;  // to Back
-        else if (script.FramesHere > 5) control->KeyChar = '>';
+        else if (script.FramesHere > 5) testsupport::TypeDefaultKey('>');
         break;
     case ScreenNewGame:
         // Every result places, so the name entry follows the game.
@@ -288,8 +288,8 @@ void SessionInput(Uint8 screen) {
         }
         break;
     case ScreenNameEntry:
-        if (script.NameKeys < 8) control->KeyChar = static_cast<Uint8>("Valgrind"[script.NameKeys++]);
-        else control->KeyChar = '>';
+        if (script.NameKeys < 8) testsupport::TypeDefaultKey(static_cast<Uint8>("Valgrind"[script.NameKeys++]));
+        else testsupport::TypeDefaultKey('>');
         break;
     default: break;
     }

@@ -54,13 +54,34 @@ class XTest:
         """Sends the key's press or release; returns the time the server had taken it (the
         middle of a round trip that makes sure it has)."""
         code = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(name.encode()))
+        return self.physical_key(code, down)
+
+    def physical_key(self, code, down):
+        """As key, for the physical key with this X keycode, whatever the layout makes of it."""
         before = time.monotonic()
         self.xtst.XTestFakeKeyEvent(self.display, code, 1 if down else 0, 0)
         self.x11.XSync(self.display, 0)
         return (before + time.monotonic()) / 2
 
+    def tap(self, code, hold=0.05, after=0.1):
+        """A physical key pressed for a moment, as a finger does."""
+        self.physical_key(code, True)
+        time.sleep(hold)
+        self.physical_key(code, False)
+        time.sleep(after)
+
     def close(self):
         self.x11.XCloseDisplay(self.display)
+
+
+def set_layout(session, layout):
+    """The keyboard layout of the display, as setxkbmap sets it: on the core keyboard and on
+    every input device, the XTest keyboard the tests type on among them (it has a keymap of its
+    own, which the server takes over at its first key)."""
+    subprocess.run(["setxkbmap", layout], env=session.env, check=True, capture_output=True)
+    for device in range(2, 16):
+        subprocess.run(["setxkbmap", "-device", str(device), layout], env=session.env,
+                       capture_output=True)
 
 
 def window_origin(session):

@@ -23,6 +23,7 @@
 #include "screens/screens.h"
 #include "tests/support/media_setup.h"
 #include "tests/support/pixels.h"
+#include "tests/support/quiet_input.h"
 #include "tests/support/test_support.h"
 
 namespace enginetest {
@@ -44,7 +45,7 @@ inline void SetInput(const FrameInput& in) {
     control->Direction[SlotAny] = in.Direction;
     control->Button1[SlotAny] = in.Button1;
     control->Button2[SlotAny] = in.Button2;
-    control->KeyChar = in.KeyChar;
+    testsupport::TypeDefaultKey(in.KeyChar);
 }
 
 inline void PlayFrame(const FrameInput& in = FrameInput()) {

@@ -8,14 +8,24 @@
 
 namespace testsupport {
 
-// No direction, no button, no character, the pointer far from every zone.
+// A key typed as PollInput gives it with the default bindings: its character, and the action
+// of its default key (Space pauses, P the next track, W the win key, Return confirms).
+inline void TypeDefaultKey(Uint8 c) {
+    control->KeyChar = c;
+    control->Action[ActionPause] = c == ' ';
+    control->Action[ActionNextTrack] = c == 'p';
+    control->Action[ActionWinKey] = c == 'w';
+    control->Action[ActionConfirm] = c == '>';
+}
+
+// No direction, no button, no character, no action, the pointer far from every zone.
 inline void QuietInput() {
     for (int slot = 0; slot < SlotCount; ++slot) {
         control->Direction[slot] = DirectionNone;
         control->Button1[slot] = 0;
         control->Button2[slot] = 0;
     }
-    control->KeyChar = 0;
+    TypeDefaultKey(0);
     control->MouseX = -1000;
     control->MouseY = -1000;
 }
