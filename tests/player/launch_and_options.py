@@ -41,7 +41,7 @@ def test():
         status = s.wait_exit()
         check(status == 0, f"Escape ended the game with status {status}")
         check(s.settings() == BACKGROUND_OFF, f"settings saved as {s.settings()}")
-        check(len(s.scores()) == 7, "no high-score tables saved")
+        check(len(s.scores()) == s.counts["game_modes"], "no high-score tables saved")
         for line in ("SDL (everything) initialized...", "SDL Mixer initialized...",
                      "EVERYTHING working..."):
             check(line in s.stdout().splitlines(), f"no log line {line!r}")

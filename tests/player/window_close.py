@@ -34,7 +34,7 @@ def test():
         status = s.wait_exit()
         check(status == 0, f"closing the window ended the game with status {status}")
         check(s.settings()[7] == MUSIC_LOW, f"settings saved as {s.settings()}")
-        check(len(s.scores()) == 7, "no high-score tables saved")
+        check(len(s.scores()) == s.counts["game_modes"], "no high-score tables saved")
 
 
 if __name__ == "__main__":
