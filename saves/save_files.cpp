@@ -221,6 +221,12 @@ static std::string SettingsPath() {
     return OwnLinkTarget(saveLocation->AppDataFolder + SettingsFileName);
 }
 
+// Beside the settings, under the same link rule.
+static std::string ControlsPath() {
+    if (saveLocation->AppDataFolder.empty()) return "";
+    return OwnLinkTarget(saveLocation->AppDataFolder + ControlsFileName);
+}
+
 static std::string HighScoresPath() {
     if (saveLocation->CommonDocumentsFolder.empty()) return "";
     return saveLocation->CommonDocumentsFolder + HighScoreFileName;
@@ -305,10 +311,44 @@ static void SaveHighScoresFile(bool last) {
     }
 }
 
+// What a save of the controls writes: the file's bindings, with this run's own for every action
+// it changed since it last knew the file.
+static std::string MergedControls(const ControlBindings& mine, const std::string* now) {
+    ControlBindings merged = mine;
+    if (now && saveLocation->ControlsKnown) {
+        std::istringstream in(*now);
+        ParseControls(in, merged);
+        MergeControls(saveLocation->KnownControls, mine, merged);
+    }
+    std::ostringstream out;
+    FormatControls(out, merged);
+    return out.str();
+}
+
+// Written only once this run changed a binding, as the display file is: a player who never
+// opens the Controls screen gets no file.
+static void SaveControlsFile(bool last) {
+    ControlBindings mine;
+    TakeControls(mine);
+    bool changed = !saveLocation->ControlsKnown;
+    for (Uint8 action = 0; action < ActionCount && !changed; ++action)
+        changed = !SameActionBindings(mine, saveLocation->KnownControls, action);
+    if (!changed) {
+        saveLocation->Owed[KeptControlsFile] = false;
+        return;
+    }
+    if (!SaveKeptFile(ControlsPath(), saveLocation->AppDataFolder, last, saveLocation->Owed[KeptControlsFile],
+                      [&](const std::string* now) { return MergedControls(mine, now); }))
+        return;
+    saveLocation->KnownControls = mine;
+    saveLocation->ControlsKnown = true;
+}
+
 // The save of each kept file, by KeptFileId.
 static void (*const KeptFileSaves[])(bool last) = {
     SaveSettingsFile,    // KeptSettingsFile
     SaveHighScoresFile,  // KeptHighScoreFile
+    SaveControlsFile,    // KeptControlsFile
 };
 static_assert(sizeof KeptFileSaves / sizeof *KeptFileSaves == KeptFileCount, "one save per kept file");
 
@@ -322,6 +362,14 @@ static void SaveAtSavePoint(KeptFileId id) {
 void SaveSettings() { SaveAtSavePoint(KeptSettingsFile); }
 
 void SaveHighScores() { SaveAtSavePoint(KeptHighScoreFile); }
+
+void SaveControls() { SaveAtSavePoint(KeptControlsFile); }
+
+static void ReadControls(std::istream& in) {
+    ControlBindings bindings;
+    ParseControls(in, bindings);
+    PutControls(bindings);
+}
 
 static void LoadFile(const std::string& path, void (*parse)(std::istream&)) {
     std::string contents;
@@ -341,12 +389,18 @@ void LoadSettingsAndHighScores() {
         saveLocation->AppDataFolder.empty() ? "" : saveLocation->AppDataFolder + SettingsFileName;
     const std::string settingsPath = SettingsPath();
     if (settingsPath != settingsLink) RemoveStaleTempFiles(settingsLink);
+    const std::string controlsLink =
+        saveLocation->AppDataFolder.empty() ? "" : saveLocation->AppDataFolder + ControlsFileName;
+    if (ControlsPath() != controlsLink) RemoveStaleTempFiles(controlsLink);
     LoadFile(settingsPath, ReadSettings);
     LoadFile(HighScoresPath(), ReadHighScores);
+    LoadFile(ControlsPath(), ReadControls);
     TakeSettings(saveLocation->KnownSettings);
     saveLocation->SettingsKnown = true;
     TakeTables(saveLocation->KnownTables);
     saveLocation->TablesKnown = true;
+    TakeControls(saveLocation->KnownControls);
+    saveLocation->ControlsKnown = true;
 
     static bool exitSaveSet = false;
     if (!exitSaveSet) exitSaveSet = atexit(SaveOnExit) == 0;

@@ -9,6 +9,7 @@
 
 #include "engine/brikka_engine.h"
 #include "engine/settings_table.h"
+#include "saves/controls_file.h"
 
 // The seven tables as one value, for what a file held and what a merge makes.
 struct HighScoreTables {
@@ -19,7 +20,7 @@ struct HighScoreTables {
 };
 
 // The files kept between runs, each saved by the rules of saves/kept_file.h.
-enum KeptFileId : Uint8 { KeptSettingsFile, KeptHighScoreFile, KeptFileCount };
+enum KeptFileId : Uint8 { KeptSettingsFile, KeptHighScoreFile, KeptControlsFile, KeptFileCount };
 
 struct SaveLocation {
     std::string CommonDocumentsFolder;  // shared high scores, with a trailing '/'
@@ -31,6 +32,8 @@ struct SaveLocation {
     Sint32 KnownSettings[SettingCount] = {};
     bool TablesKnown = false;
     HighScoreTables KnownTables = {};
+    bool ControlsKnown = false;
+    ControlBindings KnownControls = {};
     // Set once the files are loaded, cleared by the last save: what an exit from outside the
     // frame loop (a lost display) still owes.
     bool SavesOwed = false;
@@ -57,6 +60,8 @@ void SaveSettingsAndHighScores();
 // stays locked is not written, and tried again by the next of the three saves.
 void SaveSettings();
 void SaveHighScores();
+// The controls file on its own, when the Controls screen is left; by the settings' rules.
+void SaveControls();
 
 // Parsers and writers on streams, so bad input can be tested without the disk. The settings
 // parser fills an array by SettingId: a value off its range reads as its default, a missing line

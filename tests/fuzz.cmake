@@ -43,7 +43,7 @@ foreach(target settings highscores)
     COMMAND ${BRIKKA_CLANGXX} -std=c++17 ${BRIKKA_FUZZ_FLAGS} -fsanitize=fuzzer -Wall -Wextra
             -I${CMAKE_SOURCE_DIR} -I${BRIKKA_SDL_INCLUDE}/SDL -D_GNU_SOURCE=1 -D_REENTRANT
             ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${target}_fuzz.cpp ${BRIKKA_FUZZ_LIBRARY}
-            -o ${binary} ${SDL_IMAGE_LIB} ${SDL_MIXER_LIB} ${SDL_TTF_LIB} ${SDL_LINK_LIBRARIES}
+            -o ${binary} ${SDL_IMAGE_LIB} ${SDL_MIXER_LIB} ${SDL_TTF_LIB} ${SDL_LINK_LIBRARIES} ${X11_LINK_LIBRARIES}
     DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${target}_fuzz.cpp ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/fuzz_checks.h
             ${BRIKKA_FUZZ_LIBRARY} brikka_fuzz_library
     COMMENT "Building the ${target} fuzz target with clang")
