@@ -32,10 +32,10 @@ foreach(row ${BRIKKA_PLAYER_TESTS})
     SKIP_RETURN_CODE 77
     ENVIRONMENT "BRIKKA_PLAYER_ARTIFACTS=${CMAKE_BINARY_DIR}/player-screenshots;PYTHONDONTWRITEBYTECODE=1")
 endforeach()
-# The window at other sizes and among other windows, on classic SDL 1.2 and again on SDL 1.2's
+# The window at other sizes, among other windows and at its edges, on classic SDL 1.2 and again on SDL 1.2's
 # compatibility layer on SDL 2 (the extra suite run on that layer leaves the player tests out).
 set(BRIKKA_SDL_COMPAT_LIBS /usr/lib/x86_64-linux-gnu/sdl12-compat)
-foreach(name window_sizes window_focus)
+foreach(name window_sizes window_focus window_edges)
   foreach(library classic compat)
     set(test player_${name})
     set(environment "BRIKKA_PLAYER_ARTIFACTS=${CMAKE_BINARY_DIR}/player-screenshots;PYTHONDONTWRITEBYTECODE=1")
