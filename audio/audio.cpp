@@ -20,7 +20,8 @@ void Audio::PlayMusic(Uint8 id, int loops) {
 namespace {
 
 // The channels sounding, and `starting` with `sound` if it is not -1, each with its share of the
-// headroom, worked out from the volume its sound was started at. Returns how many.
+// headroom, worked out from the volume its sound was started at. Returns how many. At volumes
+// that may not lower a crowd, every share is that volume.
 int Shares(const Audio& a, int starting, const Mix_Chunk* sound, SoundingChannel shares[], int which[],
            Sint32 headroom) {
     const int channelCount = Mix_AllocateChannels(-1);
@@ -29,11 +30,13 @@ int Shares(const Audio& a, int starting, const Mix_Chunk* sound, SoundingChannel
         const bool starts = channel == starting;
         if (!starts && !Mix_Playing(channel)) continue;
         const Mix_Chunk* chunk = starts ? sound : Mix_GetChunk(channel);
-        shares[count] = {a.PeakOf(chunk, starts ? 0 : a.MixedSamples - a.ChannelStarts[channel]),
-                         chunk ? chunk->volume : 0, starts ? a.SoundVolume : a.ChannelVolumes[channel]};
+        SoundingChannel& share = shares[count];
+        a.PeaksAhead(chunk, starts ? 0 : a.MixedSamples - a.ChannelStarts[channel], share.Ahead);
+        share.SoundVolume = chunk ? chunk->volume : 0;
+        share.Volume = starts ? a.SoundVolume : a.ChannelVolumes[channel];
         which[count++] = channel;
     }
-    ShareHeadroom(shares, count, headroom);
+    if (a.Lowering) ShareHeadroom(shares, count, headroom);
     return count;
 }
 
@@ -69,6 +72,7 @@ void Audio::PlaySound(Uint8 id) {
         }
     // Taken again here as well, so a volume set without its apply routine still counts.
     SharedHeadroom = SoundHeadroom(MusicVolume);
+    Lowering = MayLower(MusicVolume, SoundVolume);
     if (channel >= 0 && Sounds[id]) {
         SoundingChannel shares[MixingChannels];
         int which[MixingChannels];
@@ -103,13 +107,20 @@ void Audio::RaiseShares(Uint32 samples) {
     }
 }
 
-// A sound that is not one of ours is taken to reach full scale.
-Sint32 Audio::PeakOf(const Mix_Chunk* sound, Uint32 played) const {
-    if (!sound) return 0;
-    const Uint32 block = played / PeakBlockSamples;
-    for (int id = 0; id < SoundCount; ++id)
-        if (Sounds[id] == sound) return SoundPeaks[id][block < PeakBlocks ? block : PeakBlocks - 1];
-    return FullScale;
+// A sound that is not one of ours is taken to reach full scale all along. A sound whose place
+// falls between two blocks takes, for each block ahead, the larger of the two it overlaps.
+void Audio::PeaksAhead(const Mix_Chunk* sound, Uint32 played, Uint16 ahead[PeakBlocks]) const {
+    int id = 0;
+    while (id < SoundCount && (!sound || Sounds[id] != sound)) ++id;
+    for (int k = 0; k < PeakBlocks; ++k) ahead[k] = sound && id == SoundCount ? FullScale : 0;
+    if (id == SoundCount) return;
+    const Uint32 first = played / PeakBlockSamples;
+    const Uint32 spans = played % PeakBlockSamples ? 2 : 1;
+    for (Uint32 k = 0; k < PeakBlocks; ++k)
+        for (Uint32 block = first + k; block < first + k + spans && block < SoundBlocks[id]; ++block) {
+            const Uint16 peak = SoundPeaks[id][block < PeakBlocks ? block : PeakBlocks - 1];
+            if (peak > ahead[k]) ahead[k] = peak;
+        }
 }
 
 // Both take the audio lock: the mixer's thread reads what they write (SharedHeadroom, the channels'
@@ -118,6 +129,7 @@ void Audio::ApplyMusicVolume() {
     SDL_LockAudio();
     Mix_VolumeMusic(MusicVolume);
     SharedHeadroom = SoundHeadroom(MusicVolume);
+    Lowering = MayLower(MusicVolume, SoundVolume);
     LowerToShares(*this);
     SDL_UnlockAudio();
 }
@@ -130,6 +142,7 @@ void Audio::ApplySoundVolume() {
     }
     for (Mix_Chunk* sound : Sounds)
         if (sound) Mix_VolumeChunk(sound, SoundVolume);
+    Lowering = MayLower(MusicVolume, SoundVolume);
     LowerToShares(*this);
     SDL_UnlockAudio();
 }

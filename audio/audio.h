@@ -63,9 +63,9 @@ public:
     // On the first free channel. Sounds that play at once share what the music leaves below full
     // scale: a sound that starts lowers the ones playing, and itself, only as far as they need.
     void PlaySound(Uint8 id);
-    // The largest sample of `sound` from `played` samples on, from SoundPeaks; FullScale for a sound
-    // not ours.
-    Sint32 PeakOf(const Mix_Chunk* sound, Uint32 played) const;
+    // The largest sample of `sound` in each block of PeakBlockSamples from `played` samples on, from
+    // SoundPeaks (0 past its end); FullScale all along for a sound not ours.
+    void PeaksAhead(const Mix_Chunk* sound, Uint32 played, Uint16 ahead[PeakBlocks]) const;
     // The mixer's thread, after every chunk of `samples`: the lowered sounds come back up to their
     // shares among the ones still playing, as the others fade and end.
     void RaiseShares(Uint32 samples);
@@ -78,12 +78,15 @@ public:
     Uint8 InGameTrack;  // 0..9, played as music id InGameTrack + 2
     Mix_Chunk* Sounds[SoundCount];
     Sint32 SoundVolume;
-    // The largest sample of each sound from each block on, as the mixer holds it ([0]: the whole).
+    // The largest sample of each sound in each of its blocks, as the mixer holds it; the last block
+    // holds the largest of all the rest.
     Uint16 SoundPeaks[SoundCount][PeakBlocks];
+    Uint32 SoundBlocks[SoundCount];         // how many blocks each sound spans
     Sint32 ChannelVolumes[MixingChannels];  // the sound volume each channel's sound was started at
     Uint32 ChannelStarts[MixingChannels];   // MixedSamples when each channel's sound started
     Uint32 MixedSamples;                    // by the mixer since it opened; wraps after two days
     Sint32 SharedHeadroom;                  // what the music leaves the sounds, as last applied
+    bool Lowering;                          // whether the volumes, as last applied, let a crowd be lowered
     int SampleBytes;                        // of one sample of every channel, as the mixer opened
 };
 

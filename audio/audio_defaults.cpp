@@ -6,8 +6,10 @@
 
 Audio::Audio()
     : Music(), MusicVolume(DefaultVolume), InGameTrack(0), Sounds(), SoundVolume(DefaultVolume), SoundPeaks(),
-      ChannelVolumes(), ChannelStarts(), MixedSamples(0), SharedHeadroom(), SampleBytes(2) {
+      SoundBlocks(), ChannelVolumes(), ChannelStarts(), MixedSamples(0), SharedHeadroom(), Lowering(false),
+      SampleBytes(2) {
     SharedHeadroom = SoundHeadroom(MusicVolume);
+    Lowering = MayLower(MusicVolume, SoundVolume);
 }
 
 Audio::~Audio() {}

@@ -88,24 +88,25 @@ void Audio::MeasureSoundPeaks() {
     for (int id = 0; id < SoundCount; ++id) {
         Uint16* peaks = SoundPeaks[id];
         for (int block = 0; block < PeakBlocks; ++block) peaks[block] = 0;
+        SoundBlocks[id] = 0;
         const Mix_Chunk* sound = Sounds[id];
         if (!sound) continue;
         if (!readable) {
             for (int block = 0; block < PeakBlocks; ++block) peaks[block] = FullScale;
+            SoundBlocks[id] = 0xFFFFFFFF;
             continue;
         }
         // Each block's own largest sample (every channel of a sample counts), the last block
-        // taking all the rest; then from the end backwards, each the largest of itself and after.
+        // taking all the rest.
         const int low = format == AUDIO_S16LSB ? 0 : 1;
         const Uint32 blockBytes = static_cast<Uint32>(PeakBlockSamples * SampleBytes);
+        SoundBlocks[id] = (sound->alen + blockBytes - 1) / blockBytes;
         for (Uint32 at = 0; at + 1 < sound->alen; at += 2) {
             const int sample = static_cast<Sint16>(sound->abuf[at + low] | sound->abuf[at + 1 - low] << 8);
             const int magnitude = sample < 0 ? -sample : sample;
             const Uint32 block = at / blockBytes < PeakBlocks ? at / blockBytes : PeakBlocks - 1;
             if (magnitude > peaks[block]) peaks[block] = static_cast<Uint16>(magnitude);
         }
-        for (int block = PeakBlocks - 2; block >= 0; --block)
-            if (peaks[block + 1] > peaks[block]) peaks[block] = peaks[block + 1];
     }
 }
 

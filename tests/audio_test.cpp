@@ -187,8 +187,10 @@ TEST_F(AudioPlay, EachSoundAloneKeepsItsWholeVolumeOverTheLoudestMusic) {
     audio->SoundVolume = 128;
     for (int id = 0; id < SoundCount; ++id) {
         SCOPED_TRACE(SoundNames[id]);
-        EXPECT_GT(audio->SoundPeaks[id][0], 1000);
-        EXPECT_LE(audio->SoundPeaks[id][0] + MusicPeakAtFullVolume, FullScale);
+        const Uint16* peaks = audio->SoundPeaks[id];
+        const int peak = *std::max_element(peaks, peaks + PeakBlocks);
+        EXPECT_GT(peak, 1000);
+        EXPECT_LE(peak + MusicPeakAtFullVolume, FullScale);
         Mix_HaltChannel(-1);
         audio->PlaySound(static_cast<Uint8>(id));
         EXPECT_EQ(Mix_Volume(0, -1), 128);
@@ -205,19 +207,21 @@ TEST_F(AudioPlay, SoundsPlayingTogetherShareWhatTheMusicLeaves) {
     audio->Sounds[SoundLineCleared] = RawSound(line);
     audio->Sounds[SoundStakkorCleared] = RawSound(chord);
     audio->MeasureSoundPeaks();
-    EXPECT_EQ(audio->SoundPeaks[SoundLineCleared][0], 15504);
-    EXPECT_EQ(audio->SoundPeaks[SoundStakkorCleared][0], 20000);
+    EXPECT_EQ(audio->SoundPeaks[SoundLineCleared][PeakBlocks - 1], 15504);
+    EXPECT_EQ(audio->SoundPeaks[SoundStakkorCleared][PeakBlocks - 1], 20000);
 
     struct Step {
         Uint8 Sound;
         std::vector<int> Volumes;  // of channels 0, 1, ... after the play
     };
+    // Their peaks meet in the last block, so at full volumes they would pass full scale together:
+    // lowered, but never more than 4 dB.
     // clang-format off
     const Step full[] = {
         {SoundLineCleared,    {128}},             // alone: untouched
-        {SoundLineCleared,    {68, 68}},          // two share the room evenly
-        {SoundStakkorCleared, {41, 41, 41}},
-        {SoundLineCleared,    {31, 31, 31, 31}},
+        {SoundLineCleared,    {81, 81}},
+        {SoundStakkorCleared, {81, 81, 81}},
+        {SoundLineCleared,    {81, 81, 81, 81}},
     };
     // clang-format on
     audio->MusicVolume = 128;
@@ -225,14 +229,8 @@ TEST_F(AudioPlay, SoundsPlayingTogetherShareWhatTheMusicLeaves) {
     for (const Step& step : full) {
         audio->PlaySound(step.Sound);
         ASSERT_EQ(Mix_Playing(-1), static_cast<int>(step.Volumes.size()));
-        long long bound = 0;
-        for (int channel = 0; channel < static_cast<int>(step.Volumes.size()); ++channel) {
+        for (int channel = 0; channel < static_cast<int>(step.Volumes.size()); ++channel)
             EXPECT_EQ(Mix_Volume(channel, -1), step.Volumes[static_cast<size_t>(channel)]) << channel;
-            Mix_Chunk* sound = Mix_GetChunk(channel);
-            bound +=
-                static_cast<long long>(audio->PeakOf(sound, 0)) * Mix_VolumeChunk(sound, -1) * Mix_Volume(channel, -1);
-        }
-        EXPECT_LE(bound, static_cast<long long>(SoundHeadroom(128)) * 128 * 128);
     }
 
     // When the others end, the one left comes back up to its whole volume, a step a chunk.
@@ -246,64 +244,91 @@ TEST_F(AudioPlay, SoundsPlayingTogetherShareWhatTheMusicLeaves) {
     }
     EXPECT_EQ(Mix_Volume(0, -1), 128);
 
-    // At the default volumes the same crowd fits as it is, and an idle channel takes the sound
-    // volume again.
-    Mix_HaltChannel(-1);
-    audio->MusicVolume = 64;
-    audio->SoundVolume = 64;
-    for (const Step& step : full) audio->PlaySound(step.Sound);
-    for (int channel = 0; channel < MixingChannels; ++channel) EXPECT_EQ(Mix_Volume(channel, -1), 64) << channel;
+    // Up to 96/96 the same crowd plays every sound at the sound volume, and an idle channel takes
+    // the sound volume again.
+    for (int volume : {64, 96}) {
+        Mix_HaltChannel(-1);
+        audio->MusicVolume = volume;
+        audio->SoundVolume = volume;
+        for (const Step& step : full) audio->PlaySound(step.Sound);
+        for (int channel = 0; channel < MixingChannels; ++channel)
+            EXPECT_EQ(Mix_Volume(channel, -1), volume) << volume << " channel " << channel;
+    }
 
     // Both volumes raised to the top while that crowd plays (the options screen): the crowd is set
-    // down to its shares at once, not lifted past full scale until it ends.
+    // down to its shares at once, not left at the volume that would pass full scale.
     audio->MusicVolume = 128;
     audio->SoundVolume = 128;
     audio->ApplySoundVolume();
     audio->ApplyMusicVolume();
     ASSERT_EQ(Mix_Playing(-1), 4);
-    long long raised = 0;
-    for (int channel = 0; channel < 4; ++channel) {
-        Mix_Chunk* sound = Mix_GetChunk(channel);
-        raised +=
-            static_cast<long long>(audio->PeakOf(sound, 0)) * Mix_VolumeChunk(sound, -1) * Mix_Volume(channel, -1);
-    }
-    EXPECT_LE(raised, static_cast<long long>(SoundHeadroom(128)) * 128 * 128);
-    EXPECT_GT(raised, static_cast<long long>(SoundHeadroom(128)) * 128 * 100);  // lowered only as far as needed
+    for (int channel = 0; channel < 4; ++channel) EXPECT_EQ(Mix_Volume(channel, -1), 81) << channel;
+    // And back down to 96: nothing is lowered any more.
+    audio->MusicVolume = 96;
+    audio->SoundVolume = 96;
+    audio->ApplyMusicVolume();
+    audio->ApplySoundVolume();
+    for (int channel = 0; channel < 4; ++channel) EXPECT_EQ(Mix_Volume(channel, -1), 96) << channel;
 
-    // A sound that is not the game's counts as reaching full scale.
+    // A sound that is not the game's counts as reaching full scale all along.
     Mix_HaltChannel(-1);
     audio->MusicVolume = 128;
     audio->SoundVolume = 128;
     audio->ApplySoundVolume();
+    audio->ApplyMusicVolume();
     Mix_Chunk* foreign = RawSound(line);
     Mix_PlayChannelTimed(0, foreign, 0, -1);
     audio->PlaySound(SoundLineCleared);
-    EXPECT_EQ(audio->PeakOf(foreign, 0), FullScale);
-    EXPECT_EQ(Mix_Volume(1, -1), 43);  // 128 * 16567 / (32767 + 15504)
+    Uint16 ahead[PeakBlocks];
+    audio->PeaksAhead(foreign, 12345, ahead);
+    EXPECT_EQ(ahead[0], FullScale);
+    EXPECT_EQ(ahead[PeakBlocks - 1], FullScale);
+    EXPECT_EQ(Mix_Volume(0, -1), 81);
+    EXPECT_EQ(Mix_Volume(1, -1), 81);
     Mix_HaltChannel(-1);
     Mix_FreeChunk(foreign);
 }
 
-TEST_F(AudioPlay, ASoundTakesLessRoomAsItFades) {
-    // Three blocks loud, louder, soft; the fourth and the rest silent. The other sound is loud at
-    // its very end, so it takes its whole room all along.
-    static std::vector<Sint16> fading(PeakBlockSamples * 200, 0), late(22050 * 10, 0);
+TEST_F(AudioPlay, PeaksAddUpOnlyWhereTheyMeetInTime) {
+    // Three blocks loud, louder, soft; then silent but for a sample past the last block (counted
+    // in it). The other sound is loud in its first six blocks only.
+    static std::vector<Sint16> fading(PeakBlockSamples * 200, 0), steady(22050 * 10, 0);
     fading[10] = 9000;
     fading[PeakBlockSamples + 10] = -12000;
     fading[2 * PeakBlockSamples + 10] = 3000;
-    fading[PeakBlocks * PeakBlockSamples + 10] = 5000;  // past the last block: counted in it
-    late[late.size() - 1] = 15504;
+    fading[PeakBlocks * PeakBlockSamples + 10] = 5000;
+    for (int block = 0; block < 6; ++block) steady[static_cast<size_t>(block * PeakBlockSamples + 100)] = 15504;
     Mix_HaltChannel(-1);
     audio->Sounds[SoundGameOver] = RawSound(fading);
-    audio->Sounds[SoundLevelUp] = RawSound(late);
+    audio->Sounds[SoundLevelUp] = RawSound(steady);
     audio->MeasureSoundPeaks();
     const Uint16* peaks = audio->SoundPeaks[SoundGameOver];
-    EXPECT_EQ(peaks[0], 12000);
+    EXPECT_EQ(peaks[0], 9000);
     EXPECT_EQ(peaks[1], 12000);
-    EXPECT_EQ(peaks[2], 5000);
+    EXPECT_EQ(peaks[2], 3000);
+    EXPECT_EQ(peaks[3], 0);
     EXPECT_EQ(peaks[PeakBlocks - 1], 5000);
-    EXPECT_EQ(audio->PeakOf(audio->Sounds[SoundGameOver], 2 * PeakBlockSamples - 1), 12000);
-    EXPECT_EQ(audio->PeakOf(audio->Sounds[SoundGameOver], 1000000), 5000);
+    EXPECT_EQ(audio->SoundBlocks[SoundGameOver], 200u);
+
+    struct Case {
+        Uint32 Played;
+        int Block;
+        Uint16 Peak;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {0, 0, 9000}, {0, 1, 12000}, {PeakBlockSamples, 0, 12000},
+        {PeakBlockSamples / 2, 0, 12000},  // between two blocks: the larger of both
+        {PeakBlockSamples / 2, 1, 12000}, {PeakBlockSamples / 2, 2, 3000},
+        {0, PeakBlocks - 1, 5000},         // the rest, held by the last block
+        {150 * PeakBlockSamples, 49, 5000}, {150 * PeakBlockSamples, 50, 0},  // past its end: silent
+    };
+    // clang-format on
+    Uint16 ahead[PeakBlocks];
+    for (const Case& c : cases) {
+        audio->PeaksAhead(audio->Sounds[SoundGameOver], c.Played, ahead);
+        EXPECT_EQ(ahead[c.Block], c.Peak) << c.Played << " played, block " << c.Block;
+    }
 
     // Held, so the mixer's own chunks do not move the count between the steps.
     SDL_LockAudio();
@@ -311,12 +336,14 @@ TEST_F(AudioPlay, ASoundTakesLessRoomAsItFades) {
     audio->SoundVolume = 128;
     audio->PlaySound(SoundGameOver);
     audio->PlaySound(SoundLevelUp);
-    // 12000 + 15504 over the 16567 the music leaves.
-    EXPECT_EQ(Mix_Volume(0, -1), 77);
-    EXPECT_EQ(Mix_Volume(1, -1), 77);
-    // Two blocks on, the fading one needs only 5000: the other climbs a step towards its share.
-    audio->RaiseShares(2 * PeakBlockSamples);
-    EXPECT_EQ(Mix_Volume(1, -1), 96);
+    // 12000 + 15504 meet in the second block, over the 16567 the music leaves: 4 dB down.
+    EXPECT_EQ(Mix_Volume(0, -1), 81);
+    EXPECT_EQ(Mix_Volume(1, -1), 81);
+    // Three blocks on, the fading one's peaks meet only silence: both climb a step to their whole
+    // volume.
+    audio->RaiseShares(3 * PeakBlockSamples);
+    EXPECT_EQ(Mix_Volume(0, -1), 101);
+    EXPECT_EQ(Mix_Volume(1, -1), 101);
     SDL_UnlockAudio();
     Mix_HaltChannel(-1);
 }

@@ -7,10 +7,19 @@ add_test(NAME data_audio_game_render
   COMMAND ${CMAKE_SOURCE_DIR}/tools/render/check_game_audio.sh $<TARGET_FILE:brikka_render> $<TARGET_FILE:brikka_audiostat>
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(data_audio_game_render PROPERTIES TIMEOUT 300)
-# The sounds the game starts together, through its own PlaySound, over the two loudest tracks at
-# full volumes: no clipped sample, and no peak sum that a worse meeting could clip.
-add_test(NAME data_audio_sounds_together
-  COMMAND $<TARGET_FILE:brikka_mixplay> --music-volume 128 --sound-volume 128 --around 1
-          data/music/In-Game_Music_03.mod data/music/Final_Countdown_Music.mod
-  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-set_tests_properties(data_audio_sounds_together PROPERTIES TIMEOUT 300)
+# The crowd table: the sounds the game starts together, through its own PlaySound, over the two
+# loudest tracks. At 96/96 no sound may be lowered at all; at 128/128 none by more than 4 dB. Each
+# prints the lowest gain of any sound and the clipped samples over the table; at 96/96 none may
+# clip, at 128/128 a few may (a cue that cannot be heard is the greater harm).
+foreach(volume 96 128)
+  if(volume EQUAL 96)
+    set(clip_limit 0)
+  else()
+    set(clip_limit 200)
+  endif()
+  add_test(NAME data_audio_crowd_table_${volume}
+    COMMAND $<TARGET_FILE:brikka_mixplay> --music-volume ${volume} --sound-volume ${volume} --around 1
+            --clip-limit ${clip_limit} data/music/In-Game_Music_03.mod data/music/Final_Countdown_Music.mod
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(data_audio_crowd_table_${volume} PROPERTIES TIMEOUT 300)
+endforeach()

@@ -9,9 +9,17 @@
  *   hploss FILE                 loudness lost through a 200 Hz high-pass (LU)
  *   mix MUSIC SOUND...          each sound laid over the music where both peak with the same
  *                               sign, as the mixer adds them; counts clipped samples (exit 1)
+ *   bands SOUND MUSIC...        the sound's level in each octave band (63 Hz to 8 kHz) against
+ *                               the tracks' mean there and the loudest of them; in the sound's
+ *                               strongest band it must stand 3 dB over the mean (exit 1 if not)
  *
  * Loudness is ITU-R BS.1770: K-weighting, 400 ms blocks every 100 ms, gated at -70 LUFS and
  * 10 LU below the ungated level. A sound shorter than a block is measured as one block.
+ *
+ * Octave bands: a 4th-order Butterworth high-pass at the band's lower edge and low-pass at its
+ * upper edge (the centre over and times the square root of 2). A sound's level in a band is its
+ * loudest 50 ms there, which is what stands out when it plays; a track's is its mean over the
+ * whole file, which is what the sound has to stand out from.
  */
 #include <math.h>
 #include <stdio.h>
@@ -136,6 +144,21 @@ static void HighPass(double rate, double f0, Biquad q[2]) {
         q[i].b0 = (1.0 + c) / 2.0 / a0;
         q[i].b1 = -(1.0 + c) / a0;
         q[i].b2 = (1.0 + c) / 2.0 / a0;
+        q[i].a1 = -2.0 * c / a0;
+        q[i].a2 = (1.0 - alpha) / a0;
+    }
+}
+
+/* The same at `f0` as a low-pass. */
+static void LowPass(double rate, double f0, Biquad q[2]) {
+    const double qs[2] = {0.5411961001461970, 1.3065629648763766};
+    for (int i = 0; i < 2; ++i) {
+        double w = 2.0 * M_PI * f0 / rate, alpha = sin(w) / (2.0 * qs[i]), c = cos(w);
+        double a0 = 1.0 + alpha;
+        memset(&q[i], 0, sizeof q[i]);
+        q[i].b0 = (1.0 - c) / 2.0 / a0;
+        q[i].b1 = (1.0 - c) / a0;
+        q[i].b2 = (1.0 - c) / 2.0 / a0;
         q[i].a1 = -2.0 * c / a0;
         q[i].a2 = (1.0 - alpha) / a0;
     }
@@ -328,9 +351,84 @@ static int Mix(const Wave* music, const Wave* sound) {
     return clipped ? 1 : 0;
 }
 
+enum { BandCount = 8 };
+static const double BandCentres[BandCount] = {63, 125, 250, 500, 1000, 2000, 4000, 8000};
+
+/* The squares of `w` through octave band `band`. */
+static double* BandSquares(const Wave* w, int band) {
+    Biquad hp[2], lp[2];
+    double low = BandCentres[band] / sqrt(2.0), high = BandCentres[band] * sqrt(2.0);
+    HighPass(w->rate, low, hp);
+    if (high > 0.45 * w->rate) high = 0.45 * w->rate;
+    LowPass(w->rate, high, lp);
+    double* y = malloc((size_t)w->n * sizeof(double) + 1);
+    for (long i = 0; i < w->n; ++i) {
+        double v = Run(&lp[1], Run(&lp[0], Run(&hp[1], Run(&hp[0], w->x[i]))));
+        y[i] = v * v;
+    }
+    return y;
+}
+
+static double LoudestWindowDb(const double* y, long n, long win) {
+    if (n < win) win = n;
+    double s = 0, best = 0;
+    for (long i = 0; i < n; ++i) {
+        s += y[i];
+        if (i >= win) s -= y[i - win];
+        if (i >= win - 1 && s > best) best = s;
+    }
+    return 10.0 * log10(best / (double)win + 1e-20);
+}
+
+static double MeanDb(const double* y, long n) {
+    double s = 0;
+    for (long i = 0; i < n; ++i) s += y[i];
+    return 10.0 * log10(s / (double)(n > 0 ? n : 1) + 1e-20);
+}
+
+/* The sound against the loudest track in every band. */
+static int Bands(const Wave* sound, char** tracks, int count) {
+    double music[BandCount], level[BandCount], mean[BandCount];
+    const char* loudest[BandCount];
+    for (int b = 0; b < BandCount; ++b) {
+        double* y = BandSquares(sound, b);
+        level[b] = LoudestWindowDb(y, sound->n, (long)(0.05 * sound->rate));
+        free(y);
+        music[b] = -200.0;
+        mean[b] = 0.0;
+        loudest[b] = "";
+    }
+    for (int t = 0; t < count; ++t) {
+        Wave m = {0};
+        if (Load(tracks[t], &m) != 0) return 2;
+        for (int b = 0; b < BandCount; ++b) {
+            double* y = BandSquares(&m, b);
+            double v = MeanDb(y, m.n);
+            free(y);
+            mean[b] += pow(10.0, v / 10.0) / count;
+            if (v > music[b]) music[b] = v, loudest[b] = tracks[t];
+        }
+        free(m.x);
+        free(m.raw);
+    }
+    int strongest = 0;
+    for (int b = 0; b < BandCount; ++b) {
+        mean[b] = 10.0 * log10(mean[b] + 1e-20);
+        printf("band %5.0f Hz sound %6.1f dB over the mean %5.1f dB over the loudest %5.1f dB (%s)\n", BandCentres[b],
+               level[b], level[b] - mean[b], level[b] - music[b], loudest[b]);
+        if (level[b] > level[strongest]) strongest = b;
+    }
+    const double margin = level[strongest] - mean[strongest];
+    const int ok = margin >= 3.0;
+    printf("%s strongest %.0f Hz over the mean %.1f dB over the loudest %.1f dB below 200 Hz %.1f dB\n",
+           ok ? "ok" : "FAIL", BandCentres[strongest], margin, level[strongest] - music[strongest],
+           10.0 * log10(pow(10.0, level[0] / 10.0) + pow(10.0, level[1] / 10.0)));
+    return ok ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fprintf(stderr, "usage: brikka_audiostat stats|seam|tail|hploss|mix FILE [ARG]\n");
+        fprintf(stderr, "usage: brikka_audiostat stats|seam|tail|hploss|mix|bands FILE [ARG]\n");
         return 2;
     }
     Wave a = {0}, b = {0};
@@ -344,6 +442,7 @@ int main(int argc, char** argv) {
     }
     if (strcmp(cmd, "seam") == 0) return Seam(&a, atol(argv[3]));
     if (strcmp(cmd, "tail") == 0) return Tail(&a, atof(argv[3]));
+    if (strcmp(cmd, "bands") == 0) return Bands(&a, argv + 3, argc - 3);
     if (strcmp(cmd, "mix") == 0) {
         int status = 0;
         for (int i = 3; i < argc; ++i) {

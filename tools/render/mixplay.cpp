@@ -1,26 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 //
-// brikka_mixplay: the sounds the game starts together, played through the game's own
-// Audio::PlaySound and SDL_mixer (the game's settings, SDL's disk audio driver) over the loudest
-// moment of a track, counting the samples that reach full scale.
+// brikka_mixplay: the crowd table. The sounds the game starts together, played through the
+// game's own Audio::PlaySound and SDL_mixer (the game's settings, SDL's disk audio driver) over
+// the loudest moment of a track, counting the samples that reach full scale and the most any
+// sound was lowered for the others.
 //
-//   brikka_mixplay [--music-volume M] [--sound-volume S] [--plain] [--around K] [--keep DIR] TRACK...
+//   brikka_mixplay [--music-volume M] [--sound-volume S] [--plain] [--around K] [--clip-limit N]
+//                  [--keep DIR] TRACK...
 //
 // For every track: one pass of it alone gives its peak and where it lies. For every group below:
 // the group alone gives its own peak and where that lies; then the track is played again from its
 // start with the group started so that the two peaks meet as nearly as the mixer's 512-sample
 // chunks allow, and K chunks either side (K defaults to 1). Each line printed is
-//   TRACK GROUP sounds PEAK (clipped A) music PEAK bound SUM clipped N
-// where A counts the group's own clipped samples, SUM is the two peaks added (above 32767 a worse
-// meeting could clip) and N the clipped samples of the worst of the renders. --plain plays the sounds as the game did before it shared
-// the headroom (every channel at the sound volume), to measure what that gave; --keep writes
-// each group alone as DIR/GROUP.wav. Every track must also stay within the peak the sharing
-// leaves the music (MusicPeakAtFullVolume at its volume).
-// Exit status 1 when any render clipped, or (shared) when SUM passes full scale.
+//   TRACK GROUP sounds PEAK (clipped A) music PEAK bound SUM clipped N gain G dB (SOUND)
+// where A counts the group's own clipped samples, SUM is the two peaks added, N the clipped
+// samples of the worst of the renders and G the lowest volume any sound of the group played at
+// against the sound volume, in dB, and which sound that was. The last line sums the table up:
+//   table M/S lowest-gain G dB (GROUP SOUND) clipped N
+// with N the clipped samples of the worst renders added over every track and group.
+// --plain plays the sounds as the game did before it shared the headroom (every channel at the
+// sound volume), to measure what that gave; --keep writes each group alone as DIR/GROUP.wav.
+// Every track must also stay within the peak the sharing leaves the music (MusicPeakAtFullVolume
+// at its volume).
+// Exit status 1 when a sound was lowered at all at volumes up to 96/96 or by more than 4 dB above
+// them (LowestShare), or when more than N samples clipped over the table (N defaults to 0).
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -116,6 +124,9 @@ struct Render {
     size_t Next = 0;
     bool Armed = false, Started = false, Done = false;
     std::vector<Sint16> Captured;
+    // The lowest channel volume over the volume its sound was started at, and that sound.
+    double LowestGain = 1.0;
+    int LowestSound = -1;
 };
 Render* volatile current = nullptr;
 
@@ -140,11 +151,35 @@ void Hook(void*, Uint8* stream, int len) {
         if (plain) PlayPlain(id);
         else audio->PlaySound(id);
     }
+    // The volumes the next chunk is mixed with: after any new play, and after the mixer's own
+    // pass over the last one.
+    for (int channel = 0; channel < MixingChannels; ++channel) {
+        if (!Mix_Playing(channel) || audio->ChannelVolumes[channel] <= 0) continue;
+        const double gain = static_cast<double>(Mix_Volume(channel, -1)) / audio->ChannelVolumes[channel];
+        if (gain < r->LowestGain) {
+            r->LowestGain = gain;
+            r->LowestSound = -1;
+            for (int id = 0; id < SoundCount; ++id)
+                if (audio->Sounds[id] == Mix_GetChunk(channel)) r->LowestSound = id;
+        }
+    }
 }
+
+struct Played {
+    std::vector<Sint16> Samples;
+    double LowestGain;
+    int LowestSound;
+};
+
+const char* const SoundNames[] = {"move",     "rotate",   "drop",      "collision", "line",  "four-lines",
+                                  "level-up", "incoming", "game-over", "new-best",  "danger"};
+static_assert(sizeof SoundNames / sizeof *SoundNames == SoundCount, "one name per sound");
+
+double Db(double gain) { return gain > 0 ? 20.0 * std::log10(gain) : -200.0; }
 
 // Plays `music` (if any) from its start and the group from sample `offset`, and captures
 // `limit` samples; a track that ends earlier leaves silence.
-std::vector<Sint16> Play(Mix_Music* music, const Group* group, long offset, long limit) {
+Played Play(Mix_Music* music, const Group* group, long offset, long limit) {
     Render r;
     r.Music = music;
     r.Limit = limit;
@@ -170,7 +205,7 @@ std::vector<Sint16> Play(Mix_Music* music, const Group* group, long offset, long
     Mix_HaltChannel(-1);
     SDL_UnlockAudio();
     r.Captured.resize(static_cast<size_t>(limit), 0);
-    return r.Captured;
+    return {r.Captured, r.LowestGain, r.LowestSound};
 }
 
 long PeakAt(const std::vector<Sint16>& x, int* peak) {
@@ -223,6 +258,7 @@ long Clipped(const std::vector<Sint16>& x) {
 
 int main(int argc, char** argv) {
     int musicVolume = 128, soundVolume = 128, around = 1;
+    long clipLimit = 0;
     const char* keep = nullptr;
     int i = 1;
     for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
@@ -230,6 +266,7 @@ int main(int argc, char** argv) {
         else if (i + 1 < argc && std::strcmp(argv[i], "--music-volume") == 0) musicVolume = std::atoi(argv[++i]);
         else if (i + 1 < argc && std::strcmp(argv[i], "--sound-volume") == 0) soundVolume = std::atoi(argv[++i]);
         else if (i + 1 < argc && std::strcmp(argv[i], "--around") == 0) around = std::atoi(argv[++i]);
+        else if (i + 1 < argc && std::strcmp(argv[i], "--clip-limit") == 0) clipLimit = std::atol(argv[++i]);
         else if (i + 1 < argc && std::strcmp(argv[i], "--keep") == 0) keep = argv[++i];
         else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
@@ -238,8 +275,8 @@ int main(int argc, char** argv) {
     }
     if (i == argc) {
         std::fprintf(stderr,
-                     "usage: brikka_mixplay [--music-volume M] [--sound-volume S] [--plain] [--around K] [--keep DIR] "
-                     "TRACK...\n");
+                     "usage: brikka_mixplay [--music-volume M] [--sound-volume S] [--plain] [--around K] "
+                     "[--clip-limit N] [--keep DIR] TRACK...\n");
         return 2;
     }
     // The mix is taken from the post-mix hook; the driver's own file is not needed.
@@ -258,6 +295,9 @@ int main(int argc, char** argv) {
     audio->LoadSounds();
     audio->ApplySoundVolume();
     int status = 0;
+    long tableClipped = 0;
+    double tableGain = 1.0;
+    std::string tableLowest = "none";
     for (; i < argc; ++i) {
         const char* file = argv[i];
         std::string name = file;
@@ -271,7 +311,7 @@ int main(int argc, char** argv) {
         }
         Mix_VolumeMusic(musicVolume);
         int musicPeak = 0;
-        const long musicAt = PeakAt(Play(music, nullptr, 0, 400L * Rate), &musicPeak);
+        const long musicAt = PeakAt(Play(music, nullptr, 0, 400L * Rate).Samples, &musicPeak);
         // The sounds' share is worked out from this bound, so every track must keep to it.
         if (musicPeak > MusicBound(musicVolume)) {
             std::printf("%s peaks at %d, above the %d the sounds leave it\n", name.c_str(), musicPeak,
@@ -281,27 +321,47 @@ int main(int argc, char** argv) {
         for (const Group& group : Groups) {
             int soundsPeak = 0;
             const long groupLength = static_cast<long>(group.Starts.back().At) * Rate / 1000 + 3L * Rate;
-            const std::vector<Sint16> alone = Play(nullptr, &group, 0, groupLength);
-            const long soundsAt = PeakAt(alone, &soundsPeak);
-            const long aloneClipped = Clipped(alone);
-            if (keep) WriteWav(std::string(keep) + "/" + group.Name + ".wav", alone);
+            const Played alone = Play(nullptr, &group, 0, groupLength);
+            const long soundsAt = PeakAt(alone.Samples, &soundsPeak);
+            const long aloneClipped = Clipped(alone.Samples);
+            if (keep) WriteWav(std::string(keep) + "/" + group.Name + ".wav", alone.Samples);
             long worst = 0;
+            double gain = alone.LowestGain;
+            int lowest = alone.LowestSound;
             const long meet = (musicAt - soundsAt) / ChunkSamples;
             for (long k = meet - around; k <= meet + around; ++k) {
                 if (k < 0) continue;
                 const long offset = k * ChunkSamples;
-                std::vector<Sint16> mix = Play(music, &group, offset, offset + groupLength);
-                const long clipped = Clipped(mix);
+                const Played mix = Play(music, &group, offset, offset + groupLength);
+                const long clipped = Clipped(mix.Samples);
                 if (clipped > worst) worst = clipped;
+                if (mix.LowestGain < gain) gain = mix.LowestGain, lowest = mix.LowestSound;
             }
-            std::printf("%s %s sounds %d (clipped %ld) music %d bound %d clipped %ld\n", name.c_str(), group.Name,
-                        soundsPeak, aloneClipped, musicPeak, soundsPeak + musicPeak, worst);
+            const char* sound = lowest >= 0 ? SoundNames[lowest] : "none";
+            std::printf("%s %s sounds %d (clipped %ld) music %d bound %d clipped %ld gain %.2f dB (%s)\n", name.c_str(),
+                        group.Name, soundsPeak, aloneClipped, musicPeak, soundsPeak + musicPeak, worst, Db(gain),
+                        sound);
             std::fflush(stdout);
-            // Shared as the game shares them, the two peaks together stay below full scale too, so
-            // no other meeting of the two could clip either.
-            if (worst > 0 || aloneClipped > 0 || (!plain && soundsPeak + musicPeak > FullScale)) status = 1;
+            tableClipped += worst > aloneClipped ? worst : aloneClipped;
+            if (gain < tableGain) tableGain = gain, tableLowest = std::string(group.Name) + " " + sound;
         }
         Mix_FreeMusic(music);
+    }
+    std::printf("table %d/%d lowest-gain %.2f dB (%s) clipped %ld\n", musicVolume, soundVolume, Db(tableGain),
+                tableLowest.c_str(), tableClipped);
+    // Up to 96/96 no sound is lowered; above, none further than its lowest share of the loudest
+    // sound volume (rounding makes that share a touch different for other volumes).
+    if (!plain) {
+        const bool lowers = MayLower(musicVolume, soundVolume);
+        const double floor = static_cast<double>(LowestShare(soundVolume)) / (soundVolume > 0 ? soundVolume : 1);
+        if ((!lowers && tableGain < 1.0) || (lowers && tableGain < floor - 1e-9)) {
+            std::printf("FAIL a sound was lowered to %.2f dB\n", Db(tableGain));
+            status = 1;
+        }
+    }
+    if (tableClipped > clipLimit) {
+        std::printf("FAIL %ld samples clipped over the table, at most %ld\n", tableClipped, clipLimit);
+        status = 1;
     }
     audio->FreeSounds();
     Mix_SetPostMix(nullptr, nullptr);
