@@ -15,7 +15,7 @@ foreach(volume 96 128)
   if(volume EQUAL 96)
     set(clip_limit 0)
   else()
-    set(clip_limit 200)
+    set(clip_limit 100)
   endif()
   add_test(NAME data_audio_crowd_table_${volume}
     COMMAND $<TARGET_FILE:brikka_mixplay> --music-volume ${volume} --sound-volume ${volume} --around 1

@@ -10,8 +10,8 @@
  *   mix MUSIC SOUND...          each sound laid over the music where both peak with the same
  *                               sign, as the mixer adds them; counts clipped samples (exit 1)
  *   bands SOUND MUSIC...        the sound's level in each octave band (63 Hz to 8 kHz) against
- *                               the tracks' mean there and the loudest of them; in the sound's
- *                               strongest band it must stand 3 dB over the mean (exit 1 if not)
+ *                               the tracks' mean there and the loudest of them; in its strongest
+ *                               band it must stand 3 dB over the mean (exit 1 if not)
  *
  * Loudness is ITU-R BS.1770: K-weighting, 400 ms blocks every 100 ms, gated at -70 LUFS and
  * 10 LU below the ungated level. A sound shorter than a block is measured as one block.
@@ -19,7 +19,9 @@
  * Octave bands: a 4th-order Butterworth high-pass at the band's lower edge and low-pass at its
  * upper edge (the centre over and times the square root of 2). A sound's level in a band is its
  * loudest 50 ms there, which is what stands out when it plays; a track's is its mean over the
- * whole file, which is what the sound has to stand out from.
+ * whole file, which is what the sound has to stand out from. A sound's strongest band is the one
+ * where it stands highest over the mean of the tracks, among the bands it really sounds in: those
+ * within 10 dB of its loudest band.
  */
 #include <math.h>
 #include <stdio.h>
@@ -411,13 +413,17 @@ static int Bands(const Wave* sound, char** tracks, int count) {
         free(m.x);
         free(m.raw);
     }
-    int strongest = 0;
+    int loudestBand = 0, strongest = -1;
     for (int b = 0; b < BandCount; ++b) {
         mean[b] = 10.0 * log10(mean[b] + 1e-20);
         printf("band %5.0f Hz sound %6.1f dB over the mean %5.1f dB over the loudest %5.1f dB (%s)\n", BandCentres[b],
                level[b], level[b] - mean[b], level[b] - music[b], loudest[b]);
-        if (level[b] > level[strongest]) strongest = b;
+        if (level[b] > level[loudestBand]) loudestBand = b;
     }
+    for (int b = 0; b < BandCount; ++b)
+        if (level[b] >= level[loudestBand] - 10.0 &&
+            (strongest < 0 || level[b] - mean[b] > level[strongest] - mean[strongest]))
+            strongest = b;
     const double margin = level[strongest] - mean[strongest];
     const int ok = margin >= 3.0;
     printf("%s strongest %.0f Hz over the mean %.1f dB over the loudest %.1f dB below 200 Hz %.1f dB\n",

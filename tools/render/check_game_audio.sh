@@ -9,6 +9,8 @@
 #   - the sixteen tracks are within 1.5 LU of each other, and none peaks above the bound the game
 #     shares the sounds' headroom by (MusicPeakAtFullVolume in audio/headroom.h);
 #   - every sound keeps its loudness through a 200 Hz high-pass (at most 3 LU lost);
+#   - at the default volumes (64/64) every sound stands at least 3 dB over the looping tracks'
+#     mean in its strongest octave band (brikka_audiostat bands says how that is measured);
 #   - the loudest moment of every track with every sound over it, both at full volume, never
 #     reaches full scale.
 # usage: check_game_audio.sh BRIKKA_RENDER BRIKKA_AUDIOSTAT [KEEP_DIR]
@@ -78,6 +80,22 @@ for s in $sounds; do
     loss=$("$stat" hploss "$out/$s.wav" | awk '{print $6}')
     printf '%-22s %8s %s LU\n' "$s" "$("$stat" stats "$out/$s.wav" | awk '{print $2}')" "$loss"
     awk -v l="$loss" 'BEGIN {exit !(l <= 3.0)}' || fail "$s loses $loss LU through a 200 Hz high-pass (at most 3)"
+done
+
+# The default volumes, as a player first hears the cues over the music.
+looping=""
+for t in $tracks; do
+    [ "$t" = Staff_Screen ] && continue
+    "$render" --volume 64 --loops 1 music "data/music/$t.mod" "$out/$t.64.wav" >/dev/null 2>&1 ||
+        fail "$t: render at volume 64"
+    looping="$looping $out/$t.64.wav"
+done
+printf '%-22s %s\n' sound "strongest octave band at 64/64"
+for s in $sounds; do
+    "$render" --volume 64 sound "data/sounds/$s.wav" "$out/$s.64.wav" >/dev/null 2>&1 || fail "$s: render at volume 64"
+    # shellcheck disable=SC2086
+    bands=$("$stat" bands "$out/$s.64.wav" $looping) || fail "$s stands under 3 dB over the music: $(echo "$bands" | tail -1)"
+    printf '%-22s %s\n' "$s" "$(echo "$bands" | tail -1)"
 done
 
 for t in $tracks; do
