@@ -17,7 +17,7 @@ RATE_C2 = PERIOD_CLOCK / 428.0
 RATE_C3 = PERIOD_CLOCK / 214.0
 MIDDLE_C = 261.6255653
 
-TONE_WAVES = ("pulse", "tri", "saw", "softsaw", "sine", "organ")
+TONE_WAVES = ("pulse", "tri", "saw", "softsaw", "sine", "organ", "fm", "chorus")
 DRUM_WAVES = ("kick", "snare", "hat", "ohat", "tom", "clap")
 
 
@@ -72,12 +72,28 @@ def band_limited(wave, phase, duty, harmonics):
     raise ValueError(wave)
 
 
+def fm_value(phase, ratio, index):
+    """Two-operator FM: a sine carrier whose phase a sine at a whole-number
+    ratio of it modulates, so the cycle still closes: bells, electric
+    pianos and knocking basses from one formula."""
+    t = 2 * math.pi * phase
+    return math.sin(t + index * math.sin(ratio * t))
+
+
+def chorus_value(i, freq, cycles, length, duty):
+    """Two pulses, the second one cycle a loop faster: they drift against
+    each other and beat slowly, a wide, animated lead that still loops."""
+    a = wave_value("pulse", (i * freq) % 1.0, duty)
+    b = wave_value("pulse", (i * (cycles + 1) / length) % 1.0, duty)
+    return 0.5 * (a + b)
+
+
 def tone(params):
     wave = params.get("wave", "pulse")
     duty = float(params.get("duty", 50)) / 100.0
     oct_shift = int(params.get("oct", 0))
     level = float(params.get("level", 0.85))
-    if wave == "pulse":
+    if wave in ("pulse", "chorus"):
         # keep the peak of a DC-free narrow pulse inside the 8-bit range
         level /= 1.0 + abs(2.0 * duty - 1.0)
     decay_ms = float(params.get("decay", 0))
@@ -91,9 +107,21 @@ def tone(params):
         attack += attack & 1
     out = []
     oversample = 8
+    ratio = int(params.get("ratio", 2))
+    index = float(params.get("index", 1.5))
     for i in range(attack + length):
         if wave in ("softsaw", "organ"):
             v = band_limited(wave, (i * freq) % 1.0, duty, min(harmonics, 12))
+        elif wave == "fm":
+            # The modulation fades with the attack (a struck tone that mellows),
+            # down to `index` times the sustain in the loop.
+            env_index = index * (1.0 + 1.5 * math.exp(-4.0 * i / attack)) if attack and i < attack else index
+            v = fm_value((i * freq) % 1.0, ratio, env_index)
+        elif wave == "chorus":
+            acc = 0.0
+            for s in range(oversample):
+                acc += chorus_value(i + s / oversample, freq, cycles, length, duty)
+            v = acc / oversample
         else:
             acc = 0.0
             for s in range(oversample):
