@@ -45,15 +45,22 @@ static void BM_Present1x(benchmark::State& state) {
 }
 BENCHMARK(BM_Present1x)->Unit(benchmark::kMillisecond)->Repetitions(WindowRepetitions)->DisplayAggregatesOnly();
 
+// A whole new picture each time (as after a new window size): everything scaled and sent.
 static void BM_Present2xNearest(benchmark::State& state) {
     if (!WindowOf(state, 1280)) return;
-    for (auto _ : state) Present();
+    for (auto _ : state) {
+        ForgetShownPicture();
+        Present();
+    }
 }
 BENCHMARK(BM_Present2xNearest)->Unit(benchmark::kMillisecond)->Repetitions(WindowRepetitions)->DisplayAggregatesOnly();
 
 static void BM_Present1600Smooth(benchmark::State& state) {
     if (!WindowOf(state, 1600)) return;
-    for (auto _ : state) Present();
+    for (auto _ : state) {
+        ForgetShownPicture();
+        Present();
+    }
 }
 BENCHMARK(BM_Present1600Smooth)->Unit(benchmark::kMillisecond)->Repetitions(WindowRepetitions)->DisplayAggregatesOnly();
 
@@ -70,3 +77,55 @@ static void BM_Scale1600Only(benchmark::State& state) {
     for (auto _ : state) ScalePicture(visuals->ScreenSurface, visuals->WindowSurface, visuals->PictureArea);
 }
 BENCHMARK(BM_Scale1600Only)->Unit(benchmark::kMillisecond)->Repetitions(WindowRepetitions)->DisplayAggregatesOnly();
+
+// A move of the piece drawn and shown in a window of side x side (or the whole 1920x1080
+// screen): as it was, the whole picture scaled and flipped, and now through Present(), which
+// scales and sends only the bands that changed.
+namespace {
+
+void MoveAndDraw(int& step) {
+    if (step++ % 2) engine->MovePieceLeft();
+    else engine->MovePieceRight();
+    engine->MoveRepeat = 0;
+    engine->DrawPlayfield(true);
+}
+
+void MoveShownWhole(benchmark::State& state, int width, int height) {
+    ResizeWindow(width, height);
+    SetUpMidGame();
+    int step = 0;
+    for (auto _ : state) {
+        MoveAndDraw(step);
+        ScalePicture(visuals->ScreenSurface, visuals->WindowSurface, visuals->PictureArea);
+        SDL_Flip(visuals->WindowSurface);
+    }
+}
+
+void MoveShownChanged(benchmark::State& state, int width, int height) {
+    ResizeWindow(width, height);
+    SetUpMidGame();
+    int step = 0;
+    for (auto _ : state) {
+        MoveAndDraw(step);
+        Present();
+    }
+}
+
+}  // namespace
+
+static void BM_Move2xWhole(benchmark::State& state) { MoveShownWhole(state, 1280, 1280); }
+BENCHMARK(BM_Move2xWhole)->Unit(benchmark::kMillisecond)->Repetitions(WindowRepetitions)->DisplayAggregatesOnly();
+static void BM_Move2xChanged(benchmark::State& state) { MoveShownChanged(state, 1280, 1280); }
+BENCHMARK(BM_Move2xChanged)->Unit(benchmark::kMillisecond)->Repetitions(WindowRepetitions)->DisplayAggregatesOnly();
+static void BM_Move1920x1080Whole(benchmark::State& state) { MoveShownWhole(state, 1920, 1080); }
+BENCHMARK(BM_Move1920x1080Whole)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(WindowRepetitions)
+    ->DisplayAggregatesOnly();
+static void BM_Move1920x1080Changed(benchmark::State& state) { MoveShownChanged(state, 1920, 1080); }
+BENCHMARK(BM_Move1920x1080Changed)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(WindowRepetitions)
+    ->DisplayAggregatesOnly();
+static void BM_Move1x(benchmark::State& state) { MoveShownChanged(state, 640, 640); }
+BENCHMARK(BM_Move1x)->Unit(benchmark::kMillisecond)->Repetitions(WindowRepetitions)->DisplayAggregatesOnly();

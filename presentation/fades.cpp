@@ -73,3 +73,14 @@ void Visuals::FadeOut(void (*remake)()) {
     CloseSource(source);
     HoldSince(shownAt);
 }
+
+// Alphas 128, then 255: the picture on show to dark in two presented frames, for a player who
+// asked to move on.
+void Visuals::FadeOutQuickly(void (*remake)()) {
+    const FadeSource source = OpenSource(*this, remake);
+    Uint32 shownAt = 0;
+    PresentFrame(*this, source, 128, shownAt, true);
+    PresentFrame(*this, source, 255, shownAt, false);
+    CloseSource(source);
+    HoldSince(shownAt);
+}

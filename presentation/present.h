@@ -9,5 +9,9 @@
 // fades included, goes through here.
 void Present();
 
+// The window was made anew (a new video mode, or none any more): the next Present() scales and
+// shows the whole picture, and the copy kept to find what changed is freed. Called by the window.
+void ForgetShownPicture();
+
 // Keeps the picture on show for ms milliseconds; nothing else runs meanwhile.
 void Hold(Uint32 ms);

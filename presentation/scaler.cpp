@@ -129,9 +129,16 @@ struct Weights {};
 void TapWeights(const std::vector<Tap>&, Weights&) {}
 #endif
 
-void SmoothRow(const Uint32* source, const std::vector<Tap>& taps, const Weights& weights, Uint32* out) {
-    const size_t n = taps.size();
-    size_t i = 0;
+// The target pixels [Begin, End) of a row or a column.
+struct Span {
+    int Begin, End;
+};
+
+// Widens the span's pixels of one source row into out (indexed like the whole target row).
+void SmoothRow(const Uint32* source, const std::vector<Tap>& taps, const Weights& weights, Uint32* out,
+               const Span& span) {
+    const size_t n = static_cast<size_t>(span.End);
+    size_t i = static_cast<size_t>(span.Begin);
 #ifdef __SSE2__
     // Two target pixels at a time wherever both source pixels of each lie inside the row (the
     // last target pixels take the edge pixel alone and are done one by one below).
@@ -148,6 +155,29 @@ void SmoothRow(const Uint32* source, const std::vector<Tap>& taps, const Weights
     for (; i < n; ++i) out[i] = Blend(source[taps[i].First], source[taps[i].Second], taps[i].Weight);
 }
 
+SDL_Rect WholeOf(const SDL_Surface* from) {
+    return SDL_Rect{0, 0, static_cast<Uint16>(from->w), static_cast<Uint16>(from->h)};
+}
+
+// The tables are in source order, so the target pixels that read a source range are one run.
+Span NearestSpan(const std::vector<int>& table, int begin, int end) {
+    const auto first = std::lower_bound(table.begin(), table.end(), begin);
+    const auto last = std::lower_bound(first, table.end(), end);
+    return {static_cast<int>(first - table.begin()), static_cast<int>(last - table.begin())};
+}
+
+Span SmoothSpan(const std::vector<Tap>& table, int begin, int end) {
+    const auto first =
+        std::lower_bound(table.begin(), table.end(), begin, [](const Tap& t, int at) { return t.Second < at; });
+    const auto last = std::lower_bound(first, table.end(), end, [](const Tap& t, int at) { return t.First < at; });
+    return {static_cast<int>(first - table.begin()), static_cast<int>(last - table.begin())};
+}
+
+SDL_Rect TargetRect(const SDL_Rect& area, const Span& across, const Span& down) {
+    return SDL_Rect{static_cast<Sint16>(area.x + across.Begin), static_cast<Sint16>(area.y + down.Begin),
+                    static_cast<Uint16>(across.End - across.Begin), static_cast<Uint16>(down.End - down.Begin)};
+}
+
 }  // namespace
 
 SDL_Rect FitPicture(int windowWidth, int windowHeight) {
@@ -161,17 +191,25 @@ SDL_Rect FitPicture(int windowWidth, int windowHeight) {
 }
 
 void ScaleNearest(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area) {
-    if (!Fits(to, area) || from->format->BytesPerPixel != to->format->BytesPerPixel) return;
+    ScaleNearestPart(from, to, area, WholeOf(from));
+}
+
+SDL_Rect ScaleNearestPart(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area, const SDL_Rect& part) {
+    if (!Fits(to, area) || from->format->BytesPerPixel != to->format->BytesPerPixel) return SDL_Rect{0, 0, 0, 0};
     static std::vector<int> columns, rows;
     NearestTable(columns, area.w, from->w);
     NearestTable(rows, area.h, from->h);
+    // The target pixels whose source pixel lies in the part.
+    const Span across = NearestSpan(columns, part.x, part.x + part.w);
+    const Span down = NearestSpan(rows, part.y, part.y + part.h);
+    if (across.End <= across.Begin || down.End <= down.Begin) return SDL_Rect{0, 0, 0, 0};
     const int bytes = from->format->BytesPerPixel;
-    const size_t rowBytes = static_cast<size_t>(area.w) * static_cast<size_t>(bytes);
+    const size_t rowBytes = static_cast<size_t>(across.End - across.Begin) * static_cast<size_t>(bytes);
     PixelAccess access(from, to);
-    for (int y = 0; y < area.h; ++y) {
-        Uint8* out = Row(to, area.y + y) + area.x * bytes;
+    for (int y = down.Begin; y < down.End; ++y) {
+        Uint8* out = Row(to, area.y + y) + (area.x + across.Begin) * bytes;
         // A target row from the same source row as the one above is a plain copy of it.
-        if (y > 0 && rows[static_cast<size_t>(y)] == rows[static_cast<size_t>(y - 1)]) {
+        if (y > down.Begin && rows[static_cast<size_t>(y)] == rows[static_cast<size_t>(y - 1)]) {
             memcpy(out, out - to->pitch, rowBytes);
             continue;
         }
@@ -179,65 +217,85 @@ void ScaleNearest(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area) {
         switch (bytes) {
         case 4: {
             const Uint32* in32 = reinterpret_cast<const Uint32*>(in);
-            Uint32* out32 = reinterpret_cast<Uint32*>(out);
-            for (int x = 0; x < area.w; ++x) out32[x] = in32[columns[static_cast<size_t>(x)]];
+            Uint32* out32 = reinterpret_cast<Uint32*>(out) - across.Begin;
+            for (int x = across.Begin; x < across.End; ++x) out32[x] = in32[columns[static_cast<size_t>(x)]];
             break;
         }
         case 2: {
             const Uint16* in16 = reinterpret_cast<const Uint16*>(in);
-            Uint16* out16 = reinterpret_cast<Uint16*>(out);
-            for (int x = 0; x < area.w; ++x) out16[x] = in16[columns[static_cast<size_t>(x)]];
+            Uint16* out16 = reinterpret_cast<Uint16*>(out) - across.Begin;
+            for (int x = across.Begin; x < across.End; ++x) out16[x] = in16[columns[static_cast<size_t>(x)]];
             break;
         }
         default:
-            for (int x = 0; x < area.w; ++x)
-                memcpy(out + x * bytes, in + columns[static_cast<size_t>(x)] * bytes, static_cast<size_t>(bytes));
+            for (int x = across.Begin; x < across.End; ++x)
+                memcpy(out + (x - across.Begin) * bytes, in + columns[static_cast<size_t>(x)] * bytes,
+                       static_cast<size_t>(bytes));
         }
     }
+    return TargetRect(area, across, down);
 }
 
 void ScaleSmooth(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area) {
-    if (from->format->BytesPerPixel != 4 || to->format->BytesPerPixel != 4) {
-        ScaleNearest(from, to, area);
-        return;
-    }
-    if (!Fits(to, area)) return;
+    ScaleSmoothPart(from, to, area, WholeOf(from));
+}
+
+SDL_Rect ScaleSmoothPart(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area, const SDL_Rect& part) {
+    if (from->format->BytesPerPixel != 4 || to->format->BytesPerPixel != 4)
+        return ScaleNearestPart(from, to, area, part);
+    if (!Fits(to, area)) return SDL_Rect{0, 0, 0, 0};
     static std::vector<Tap> columns, rows;
     static std::vector<Uint32> upper, lower;
     static Weights weights;
-    SmoothTable(columns, area.w, from->w);
-    SmoothTable(rows, area.h, from->h);
-    TapWeights(columns, weights);
+    static int tablesFor[4] = {0, 0, 0, 0};  // the sizes the tables were made for
+    const int sizes[4] = {area.w, from->w, area.h, from->h};
+    if (!std::equal(sizes, sizes + 4, tablesFor)) {
+        SmoothTable(columns, area.w, from->w);
+        SmoothTable(rows, area.h, from->h);
+        TapWeights(columns, weights);
+        std::copy(sizes, sizes + 4, tablesFor);
+    }
+    // The target pixels that take either of their two source pixels from the part.
+    const Span across = SmoothSpan(columns, part.x, part.x + part.w);
+    const Span down = SmoothSpan(rows, part.y, part.y + part.h);
+    if (across.End <= across.Begin || down.End <= down.Begin) return SDL_Rect{0, 0, 0, 0};
+    const int width = across.End - across.Begin;
     upper.resize(static_cast<size_t>(area.w));
     lower.resize(static_cast<size_t>(area.w));
     // Each source row is widened once, kept while the target rows still fall between it and
     // the next one.
     int upperRow = -1, lowerRow = -1;
     PixelAccess access(from, to);
-    for (int y = 0; y < area.h; ++y) {
+    for (int y = down.Begin; y < down.End; ++y) {
         const Tap& tap = rows[static_cast<size_t>(y)];
         if (tap.First != upperRow) {
             if (tap.First == lowerRow) {
                 upper.swap(lower);
                 std::swap(upperRow, lowerRow);
             } else {
-                SmoothRow(reinterpret_cast<const Uint32*>(Row(from, tap.First)), columns, weights, upper.data());
+                SmoothRow(reinterpret_cast<const Uint32*>(Row(from, tap.First)), columns, weights, upper.data(),
+                          across);
                 upperRow = tap.First;
             }
         }
         if (tap.Second != lowerRow) {
-            SmoothRow(reinterpret_cast<const Uint32*>(Row(from, tap.Second)), columns, weights, lower.data());
+            SmoothRow(reinterpret_cast<const Uint32*>(Row(from, tap.Second)), columns, weights, lower.data(), across);
             lowerRow = tap.Second;
         }
-        Uint32* out = reinterpret_cast<Uint32*>(Row(to, area.y + y)) + area.x;
+        Uint32* out = reinterpret_cast<Uint32*>(Row(to, area.y + y)) + area.x + across.Begin;
         const Uint32 weight = tap.Weight;
-        if (weight == 0) memcpy(out, upper.data(), static_cast<size_t>(area.w) * sizeof(Uint32));
-        else BlendRows(upper.data(), lower.data(), weight, out, area.w);
+        if (weight == 0) memcpy(out, upper.data() + across.Begin, static_cast<size_t>(width) * sizeof(Uint32));
+        else BlendRows(upper.data() + across.Begin, lower.data() + across.Begin, weight, out, width);
     }
+    return TargetRect(area, across, down);
 }
 
 void ScalePicture(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area) {
+    ScalePicturePart(from, to, area, WholeOf(from));
+}
+
+SDL_Rect ScalePicturePart(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area, const SDL_Rect& part) {
     if (area.w % from->w == 0 && area.h % from->h == 0 && area.w / from->w == area.h / from->h)
-        ScaleNearest(from, to, area);
-    else ScaleSmooth(from, to, area);
+        return ScaleNearestPart(from, to, area, part);
+    return ScaleSmoothPart(from, to, area, part);
 }

@@ -14,6 +14,13 @@ SDL_Rect FitPicture(int windowWidth, int windowHeight);
 // smoothed (bilinear, 32-bit pixels; other depths take the nearest pixel).
 void ScalePicture(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area);
 
+// Only what a part of from (in from's pixels) shows: the target pixels that take any of their
+// colour from it are written, exactly as ScalePicture writes them. Returns the target's
+// rectangle that was written (empty when none).
+SDL_Rect ScalePicturePart(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area, const SDL_Rect& part);
+
 // The two ways, separately, so a test can check each at any size.
 void ScaleNearest(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area);
 void ScaleSmooth(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area);
+SDL_Rect ScaleNearestPart(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area, const SDL_Rect& part);
+SDL_Rect ScaleSmoothPart(SDL_Surface* from, SDL_Surface* to, const SDL_Rect& area, const SDL_Rect& part);

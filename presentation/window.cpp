@@ -39,6 +39,7 @@ bool SetMode(bool fullscreen, int width, int height) {
     Visuals& v = *visuals;
     SDL_Surface* kept = KeepPicture(v);
     SDL_Surface* window = SDL_SetVideoMode(width, height, 0, ModeFlags(fullscreen));
+    ForgetShownPicture();
     if (!window) {
         // The picture lives on in our copy; the window is whatever SDL still has.
         v.WindowSurface = SDL_GetVideoSurface();
@@ -94,6 +95,7 @@ bool OpenWindow() {
 
 void ReleaseWindow() {
     Visuals& v = *visuals;
+    ForgetShownPicture();
     if (v.ScreenSurface && !PictureIsWindow(v)) SDL_FreeSurface(v.ScreenSurface);
     v.ScreenSurface = nullptr;
     v.WindowSurface = nullptr;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The start-up chain: the maker's first message, the media library's logo and the maker's logo,
-// each faded in, then faded out with a short pause on the dark screen.
+// each faded in, then faded out with a short pause on the dark screen; a screen the player
+// skips goes out at once in a quick fade.
 #include "audio/audio.h"
 #include "core/game.h"
 #include "input/control.h"
@@ -73,12 +74,14 @@ static void DrawMakerLogo() {
     DrawScreenText(MakerLogoAddressText);
 }
 
-// Fade out, rest on the dark screen, and hand over to the next screen of the chain.
-static void LeaveIntroScreen(Uint8 nextScreen, void (*picture)()) {
+// Fade out, rest on the dark screen, and hand over to the next screen of the chain. A player
+// who skipped is not kept waiting: two fade frames and no rest.
+static void LeaveIntroScreen(Uint8 nextScreen, void (*picture)(), bool skipped) {
     game->ScreenDrawn = 0;
-    visuals->FadeOut(picture);
+    if (skipped) visuals->FadeOutQuickly(picture);
+    else visuals->FadeOut(picture);
     game->CurrentScreen = nextScreen;
-    Hold(IntroPauseMs);
+    if (!skipped) Hold(IntroPauseMs);
 }
 
 void RunFirstMessageScreen() {
@@ -88,7 +91,7 @@ void RunFirstMessageScreen() {
     }
     // No time limit: the message waits for the player.
     if (SkipRequested()) {
-        LeaveIntroScreen(ScreenSdlLogo, DrawFirstMessage);
+        LeaveIntroScreen(ScreenSdlLogo, DrawFirstMessage, true);
         game->IntroTimer = SdlLogoFrames;
     }
 }
@@ -101,7 +104,7 @@ void RunSdlLogoScreen() {
     // The drawing frame counts too, so the screen lasts exactly its number of frames.
     --game->IntroTimer;
     if (game->IntroTimer == 0 || SkipRequested()) {
-        LeaveIntroScreen(ScreenMakerLogo, DrawSdlLogo);
+        LeaveIntroScreen(ScreenMakerLogo, DrawSdlLogo, game->IntroTimer != 0);
         game->IntroTimer = MakerLogoFrames;
     }
 }
@@ -115,7 +118,7 @@ void RunMakerLogoScreen() {
     }
     --game->IntroTimer;
     if (game->IntroTimer == 0 || SkipRequested()) {
-        LeaveIntroScreen(ScreenTitle, DrawMakerLogo);
+        LeaveIntroScreen(ScreenTitle, DrawMakerLogo, game->IntroTimer != 0);
         visuals->ReleaseIntroPictures();
     }
 }

@@ -50,38 +50,49 @@ static Uint8* RowOf(SDL_Surface* s, const SDL_Rect& r, int y) {
     return static_cast<Uint8*>(s->pixels) + (r.y + y) * s->pitch + r.x * s->format->BytesPerPixel;
 }
 
-// Over the picture on show: nothing is recomposed while paused. The texts are drawn on every
-// paused frame as they always were, but the frame is presented only when that changed a pixel,
-// so after the first paused frame (or anything else drawn over the picture) nothing is.
-static void ShowPauseTexts() {
-    static std::vector<Uint8> before;  // scratch, reused from frame to frame
+// Copies the window's pixels under the areas into pixels, or with compare set only says
+// whether they already equal it.
+static bool UnderAreas(const SDL_Rect* areas, std::vector<Uint8>& pixels, bool compare) {
     SDL_Surface* screen = visuals->ScreenSurface;
     const size_t bytes = screen->format->BytesPerPixel;
-    SDL_Rect areas[PauseTextCount];
     size_t total = 0;
+    for (Uint8 id = 0; id < PauseTextCount; ++id) total += size_t(areas[id].w) * areas[id].h * bytes;
+    if (compare && pixels.size() != total) return false;
+    pixels.resize(total);
+    bool same = true;
+    SDL_LockSurface(screen);
+    size_t at = 0;
+    for (Uint8 id = 0; id < PauseTextCount && same; ++id) {
+        const SDL_Rect& r = areas[id];
+        for (int y = 0; y < r.h && same; ++y, at += r.w * bytes) {
+            if (compare) same = std::memcmp(&pixels[at], RowOf(screen, r, y), r.w * bytes) == 0;
+            else std::memcpy(&pixels[at], RowOf(screen, r, y), r.w * bytes);
+        }
+    }
+    SDL_UnlockSurface(screen);
+    return same;
+}
+
+// Over the picture on show: nothing is recomposed while paused. The texts are drawn when the
+// pixels under them are not what they were when last drawn (the first paused frame, or after
+// anything else was drawn there), and the frame is presented only when that drawing changed a
+// pixel; every other paused frame draws and presents nothing.
+static void ShowPauseTexts() {
+    static std::vector<Uint8> before, drawn;  // scratch, and the pixels as the texts left them
+    SDL_Rect areas[PauseTextCount];
     for (Uint8 id = 0; id < PauseTextCount; ++id) {
         const ScreenText& t = PauseTexts[id];
         KeptText& kept = visuals->KeptTexts[PanelTextCount + id];
         visuals->KeepText(kept, t.Font, t.Text, t.Red, t.Green, t.Blue);
         areas[id] = AreaOf(kept, t);
-        total += size_t(areas[id].w) * areas[id].h * bytes;
     }
-    before.resize(total);
-    SDL_LockSurface(screen);
-    size_t at = 0;
-    for (const SDL_Rect& r : areas)
-        for (int y = 0; y < r.h; ++y, at += r.w * bytes) std::memcpy(&before[at], RowOf(screen, r, y), r.w * bytes);
-    SDL_UnlockSurface(screen);
+    if (UnderAreas(areas, drawn, true)) return;
+    UnderAreas(areas, before, false);
     for (Uint8 id = 0; id < PauseTextCount; ++id)
         visuals->DrawKeptText(visuals->KeptTexts[PanelTextCount + id], PauseTexts[id].X, PauseTexts[id].Y,
                               PauseTexts[id].Justify);
-    bool changed = false;
-    SDL_LockSurface(screen);
-    at = 0;
-    for (const SDL_Rect& r : areas)
-        for (int y = 0; y < r.h && !changed; ++y, at += r.w * bytes)
-            changed = std::memcmp(&before[at], RowOf(screen, r, y), r.w * bytes) != 0;
-    SDL_UnlockSurface(screen);
+    const bool changed = !UnderAreas(areas, before, true);
+    UnderAreas(areas, drawn, false);
     if (changed) Present();
 }
 

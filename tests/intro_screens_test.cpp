@@ -79,10 +79,9 @@ TEST_F(IntroScreens, SkipInputsLeaveOnTheDrawingFrame) {
             if (input.Skips) {
                 EXPECT_EQ(game->CurrentScreen, screen.Next);
                 EXPECT_EQ(game->ScreenDrawn, 0);
-                EXPECT_EQ(testsupport::FlipCount(), 12) << "fade-in and fade-out, six frames each";
-                std::vector<Uint32> held(12, FadeFrameHoldMs);
-                held.push_back(200);
-                EXPECT_EQ(testsupport::Delays(), held) << "each fade frame held, then the pause";
+                EXPECT_EQ(testsupport::FlipCount(), 8) << "the fade-in's six frames, the quick fade-out's two";
+                EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>(8, FadeFrameHoldMs))
+                    << "each fade frame held, and no pause after a skip";
                 if (screen.NextTimer) {
                     EXPECT_EQ(game->IntroTimer, screen.NextTimer);
                 }
@@ -130,12 +129,14 @@ TEST_F(IntroScreens, LogoScreensLastTheirFramesAndTheMakerLogoStartsTheTitleMusi
     ASSERT_EQ(testsupport::MusicPlayed().size(), 1u);
     EXPECT_EQ(testsupport::MusicPlayed()[0].Id, MusicTitle);
     EXPECT_EQ(testsupport::MusicPlayed()[0].Loops, -1);
-    std::vector<Uint32> held;
-    for (int transition = 0; transition < 3; ++transition) {
-        held.insert(held.end(), 12, FadeFrameHoldMs);  // the screen's fade-in, then its fade-out
+    // The first message was skipped: its fade-in, a quick fade-out and no pause. The logos ran
+    // out: the fade-in, the whole fade-out and the pause.
+    std::vector<Uint32> held(8, FadeFrameHoldMs);
+    for (int transition = 1; transition < 3; ++transition) {
+        held.insert(held.end(), 12, FadeFrameHoldMs);
         held.push_back(200);
     }
-    EXPECT_EQ(testsupport::Delays(), held) << "the fade frames held, and one pause per transition";
+    EXPECT_EQ(testsupport::Delays(), held) << "the fade frames held, and one pause per transition that was not skipped";
 }
 
 struct BackgroundPixel {

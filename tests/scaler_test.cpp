@@ -187,3 +187,57 @@ TEST(Scale, AnAreaOutsideTheTargetWritesNothing) {
     SDL_FreeSurface(from);
     SDL_FreeSurface(to);
 }
+
+struct PartCase {
+    int Side, Target, Bits;
+    SDL_Rect Part;  // in the picture's pixels
+};
+
+class PartScale : public testing::TestWithParam<PartCase> {};
+
+// A part of the picture changed: scaling only that part leaves the target exactly as scaling
+// the whole changed picture does, and writes nothing outside the rectangle it returns.
+TEST_P(PartScale, GivesWhatTheWholeScaleGives) {
+    const PartCase& c = GetParam();
+    SDL_Surface* from = Noise(c.Side, c.Side, c.Bits);
+    SDL_Surface* part = Target(c.Target + 6, c.Target + 3, c.Bits);
+    const SDL_Rect area = {4, 1, static_cast<Uint16>(c.Target), static_cast<Uint16>(c.Target)};
+    ScalePicture(from, part, area);
+    SDL_Surface* before = SDL_ConvertSurface(part, part->format, 0);
+    // The part gets new colours; the whole picture scaled afresh is what the window should show.
+    for (int y = c.Part.y; y < c.Part.y + c.Part.h; ++y)
+        for (int x = c.Part.x; x < c.Part.x + c.Part.w; ++x) Put(from, x, y, PixelValue(from, x, y) ^ 0x5A5A5Au);
+    SDL_Surface* whole = Target(c.Target + 6, c.Target + 3, c.Bits);
+    ScalePicture(from, whole, area);
+
+    const SDL_Rect written = ScalePicturePart(from, part, area, c.Part);
+    int wrong = 0, outside = 0;
+    for (int y = 0; y < part->h; ++y)
+        for (int x = 0; x < part->w; ++x) {
+            wrong += PixelValue(part, x, y) != PixelValue(whole, x, y);
+            const bool in = x >= written.x && x < written.x + written.w && y >= written.y && y < written.y + written.h;
+            outside += !in && PixelValue(part, x, y) != PixelValue(before, x, y);
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(written.w * written.h, 0);
+    // No more than the part's own pixels and a pixel of blending around them.
+    const int factor = (c.Target + c.Side - 1) / c.Side;
+    EXPECT_LE(written.w, (c.Part.w + 2) * factor + 1);
+    EXPECT_LE(written.h, (c.Part.h + 2) * factor + 1);
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(part);
+    SDL_FreeSurface(before);
+    SDL_FreeSurface(whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, PartScale,
+                         testing::Values(
+                             //       picture target bits  part x, y, w, h
+                             PartCase{64, 128, 32, {20, 30, 5, 3}},   // twice the size, crisp
+                             PartCase{64, 192, 16, {0, 0, 1, 64}},    // three times, 16-bit, the left edge
+                             PartCase{64, 100, 32, {63, 10, 1, 1}},   // smooth, the right edge's last pixel
+                             PartCase{64, 151, 32, {10, 0, 40, 2}},   // smooth, the top rows
+                             PartCase{64, 40, 32, {30, 50, 7, 14}},   // smaller than the picture
+                             PartCase{64, 100, 32, {0, 0, 64, 64}}))  // everything
+;

@@ -17,6 +17,7 @@
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/present.h"
+#include "presentation/scaler.h"
 #include "presentation/visuals.h"
 #include "presentation/window.h"
 #include "tests/support/fake_devices.h"
@@ -110,6 +111,32 @@ TEST_F(Window, ANewSizeScalesThePictureAndKeepsIt) {
         for (int x = 0; x < 640; x += 2) wrong += Pixel(V().ScreenSurface, x, y) != Pixel(picture, x, y);
     EXPECT_EQ(wrong, 0);
     SDL_FreeSurface(picture);
+}
+
+// After the first picture in a new size, a present scales only what changed: the window then
+// shows exactly the whole picture scaled afresh, through one small present, and a present with
+// nothing changed sends nothing.
+TEST_F(Window, APresentScalesOnlyWhatChanged) {
+    for (int size : {1280, 1000}) {
+        PushResize(size, size);
+        Poll();
+        DrawPattern(V().ScreenSurface);
+        Present();
+        SDL_Rect piece = {200, 300, 32, 64};
+        SDL_FillRect(V().ScreenSurface, &piece, SDL_MapRGB(V().ScreenSurface->format, 250, 10, 10));
+        ResetRecorders();
+        Present();
+        EXPECT_EQ(FlipCount(), 1) << size;
+        SDL_Surface* whole = SDL_ConvertSurface(V().WindowSurface, V().WindowSurface->format, 0);
+        ScalePicture(V().ScreenSurface, whole, V().PictureArea);
+        int wrong = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) wrong += Pixel(V().WindowSurface, x, y) != Pixel(whole, x, y);
+        EXPECT_EQ(wrong, 0) << size;
+        SDL_FreeSurface(whole);
+        Present();
+        EXPECT_EQ(FlipCount(), 1) << "nothing changed, nothing sent at " << size;
+    }
 }
 
 TEST_F(Window, TheMouseMapsToThePictureAndIsNowhereOnTheBars) {

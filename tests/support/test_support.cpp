@@ -11,6 +11,7 @@ extern "C" {
 Uint32 __real_SDL_GetTicks(void);
 void __real_SDL_Delay(Uint32 ms);
 int __real_SDL_Flip(SDL_Surface* screen);
+void __real_SDL_UpdateRects(SDL_Surface* screen, int numrects, SDL_Rect* rects);
 int __real_Mix_PlayChannelTimed(int channel, Mix_Chunk* chunk, int loops, int ticks);
 int __real_Mix_PlayMusic(Mix_Music* music, int loops);
 int __real_SDL_PeepEvents(SDL_Event* events, int numevents, SDL_eventaction action, Uint32 mask);
@@ -84,6 +85,13 @@ int __wrap_SDL_Flip(SDL_Surface* screen) {
     ++testsupport::flips;
     if (testsupport::flipObserver) testsupport::flipObserver(screen);
     return __real_SDL_Flip(screen);
+}
+
+// A scaled window's present of only what changed: a present like a flip.
+void __wrap_SDL_UpdateRects(SDL_Surface* screen, int numrects, SDL_Rect* rects) {
+    ++testsupport::flips;
+    if (testsupport::flipObserver) testsupport::flipObserver(screen);
+    __real_SDL_UpdateRects(screen, numrects, rects);
 }
 
 int __wrap_Mix_PlayChannelTimed(int channel, Mix_Chunk* chunk, int loops, int ticks) {

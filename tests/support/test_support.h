@@ -23,9 +23,9 @@ const std::vector<Uint32>& Delays();
 constexpr Uint32 NoTimeout = 0xFFFFFFFF;
 const std::vector<Uint32>& FileWaits();
 
-// Every SDL_Flip call since the last reset.
+// Every present since the last reset: SDL_Flip, and SDL_UpdateRects of a scaled window.
 int FlipCount();
-// Called with the surface just before each SDL_Flip presents it, so a test can look at every
+// Called with the surface just before each present shows it, so a test can look at every
 // presented frame of a fade or an animation; null stops it. Not cleared by ResetRecorders.
 using FlipObserver = void (*)(SDL_Surface* screen);
 void SetFlipObserver(FlipObserver observer);
