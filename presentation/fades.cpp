@@ -74,13 +74,11 @@ void Visuals::FadeOut(void (*remake)()) {
     HoldSince(shownAt);
 }
 
-// Alphas 128, then 255: the picture on show to dark in two presented frames, for a player who
-// asked to move on.
-void Visuals::FadeOutQuickly(void (*remake)()) {
-    const FadeSource source = OpenSource(*this, remake);
-    Uint32 shownAt = 0;
-    PresentFrame(*this, source, 128, shownAt, true);
-    PresentFrame(*this, source, 255, shownAt, false);
-    CloseSource(source);
-    HoldSince(shownAt);
+// One frame half dark over the picture on show, held as a fade frame is, for a player who asked
+// to move on: the next screen's fade-in starts from dark. Nothing is made again or copied; the
+// half-dark picture is left in ScreenSurface.
+void Visuals::FadeOutQuickly() {
+    DrawFadeTiles(128);
+    Present();
+    Hold(FadeFrameMs);
 }

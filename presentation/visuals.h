@@ -96,8 +96,8 @@ public:
     void FadeOut();
     void FadeIn(void (*remake)());
     void FadeOut(void (*remake)());
-    // Two frames instead of six, for a screen the player skips.
-    void FadeOutQuickly(void (*remake)());
+    // One frame instead of six, over the picture on show, for a screen the player skips.
+    void FadeOutQuickly();
     void DrawTextOutlined(Uint8 font, const char* text, Uint8 red, Uint8 green, Uint8 blue, Sint16 x, Sint16 y,
                           Uint8 justify);
     void DrawText(Uint8 font, const char* text, Uint8 red, Uint8 green, Uint8 blue, Sint16 x, Sint16 y, Uint8 justify);

@@ -13,7 +13,8 @@
 #include "screens/screens.h"
 
 enum {
-    IntroPauseMs = 200,  // dark pause after every fade-out of the chain
+    IntroPauseMs = 200,  // dark pause after every fade-out of the chain but a skipped one
+    SpaceTapMs = 250,    // a Space down longer than this is held, not tapped
     SdlLogoFrames = 160,
     MakerLogoFrames = 200,
 };
@@ -47,10 +48,39 @@ static_assert(sizeof FirstMessageTexts / sizeof *FirstMessageTexts == FirstMessa
 const ScreenText SdlLogoAddressText = {SdlWebAddress, GameFont, 255, 255, 255, JustifyCenter, 0, 500};
 const ScreenText MakerLogoAddressText = {MakerWebAddress, GameFont, 255, 255, 0, JustifyCenter, 0, 560};
 
+// A Space that skipped a screen may still be down when the next one has faded in: a tap
+// outlasts the quick fade. There it skips again only when held on: it was down already while the
+// screen it skipped faded in (seen by the fade-in's frame or the one right after it, so Space
+// held from the start skips each screen once it has faded in), or it is still reported
+// SpaceTapMs after it skipped. A tap made once a screen showed skips that screen only.
+struct CarriedSpace {
+    Uint8 Into;        // the screen it went on to, or ScreenCount
+    bool HeldThrough;  // down while the screen it skipped faded in
+    Uint32 At;         // SDL_GetTicks() when it skipped
+};
+static CarriedSpace carried = {ScreenCount, false, 0};
+static bool skipHeldThrough = false;  // the skip SkipRequested last granted was such a Space
+static Uint8 framesShown = 0;         // frames of the current screen since its fade-in frame
+
 // The pause key (Space), the turns (Z, X), either mouse button or a pad's; Enter deliberately
 // does not skip.
-static bool SkipRequested() {
-    return control->Action[ActionPause] == 1 || control->Button1[SlotAny] == 1 || control->Button2[SlotAny] == 1;
+static bool SkipRequested(bool drawingFrame) {
+    skipHeldThrough = false;
+    if (drawingFrame) framesShown = 0;
+    else if (framesShown < 255) ++framesShown;
+    if (control->Button1[SlotAny] == 1 || control->Button2[SlotAny] == 1) return true;
+    const bool space = control->Action[ActionPause] == 1;
+    if (carried.Into != game->CurrentScreen) {
+        skipHeldThrough = space && framesShown <= 1;
+        return space;
+    }
+    if (!space) {
+        carried.Into = ScreenCount;  // that press is over; the next Space is a new one
+        return false;
+    }
+    if (drawingFrame) return false;
+    skipHeldThrough = carried.HeldThrough || SDL_GetTicks() - carried.At >= SpaceTapMs;
+    return skipHeldThrough;
 }
 
 // Each picture of the chain is drawn afresh for every frame of its fades, so the fades keep no
@@ -75,49 +105,56 @@ static void DrawMakerLogo() {
 }
 
 // Fade out, rest on the dark screen, and hand over to the next screen of the chain. A player
-// who skipped is not kept waiting: two fade frames and no rest.
+// who skipped is not kept waiting: one fade frame and no rest.
 static void LeaveIntroScreen(Uint8 nextScreen, void (*picture)(), bool skipped) {
     game->ScreenDrawn = 0;
-    if (skipped) visuals->FadeOutQuickly(picture);
+    if (skipped && control->Action[ActionPause] == 1) carried = {nextScreen, skipHeldThrough, SDL_GetTicks()};
+    else carried.Into = ScreenCount;
+    if (skipped) visuals->FadeOutQuickly();
     else visuals->FadeOut(picture);
     game->CurrentScreen = nextScreen;
-    if (!skipped) Hold(IntroPauseMs);
+    // Nor is the next screen kept for the end of this frame's budget.
+    if (skipped) game->NextFrameTicks = SDL_GetTicks();
+    else Hold(IntroPauseMs);
 }
 
 void RunFirstMessageScreen() {
-    if (game->ScreenDrawn == 0) {
+    const bool drawing = game->ScreenDrawn == 0;
+    if (drawing) {
         visuals->FadeIn(DrawFirstMessage);
         game->ScreenDrawn = 1;
     }
     // No time limit: the message waits for the player.
-    if (SkipRequested()) {
+    if (SkipRequested(drawing)) {
         LeaveIntroScreen(ScreenSdlLogo, DrawFirstMessage, true);
         game->IntroTimer = SdlLogoFrames;
     }
 }
 
 void RunSdlLogoScreen() {
-    if (game->ScreenDrawn == 0) {
+    const bool drawing = game->ScreenDrawn == 0;
+    if (drawing) {
         visuals->FadeIn(DrawSdlLogo);
         game->ScreenDrawn = 1;
     }
     // The drawing frame counts too, so the screen lasts exactly its number of frames.
     --game->IntroTimer;
-    if (game->IntroTimer == 0 || SkipRequested()) {
+    if (game->IntroTimer == 0 || SkipRequested(drawing)) {
         LeaveIntroScreen(ScreenMakerLogo, DrawSdlLogo, game->IntroTimer != 0);
         game->IntroTimer = MakerLogoFrames;
     }
 }
 
 void RunMakerLogoScreen() {
-    if (game->ScreenDrawn == 0) {
+    const bool drawing = game->ScreenDrawn == 0;
+    if (drawing) {
         // The title music starts here and keeps playing through the title and its menus.
         audio->PlayMusic(MusicTitle, -1);
         visuals->FadeIn(DrawMakerLogo);
         game->ScreenDrawn = 1;
     }
     --game->IntroTimer;
-    if (game->IntroTimer == 0 || SkipRequested()) {
+    if (game->IntroTimer == 0 || SkipRequested(drawing)) {
         LeaveIntroScreen(ScreenTitle, DrawMakerLogo, game->IntroTimer != 0);
         visuals->ReleaseIntroPictures();
     }

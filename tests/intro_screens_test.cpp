@@ -79,9 +79,10 @@ TEST_F(IntroScreens, SkipInputsLeaveOnTheDrawingFrame) {
             if (input.Skips) {
                 EXPECT_EQ(game->CurrentScreen, screen.Next);
                 EXPECT_EQ(game->ScreenDrawn, 0);
-                EXPECT_EQ(testsupport::FlipCount(), 8) << "the fade-in's six frames, the quick fade-out's two";
-                EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>(8, FadeFrameHoldMs))
+                EXPECT_EQ(testsupport::FlipCount(), 7) << "the fade-in's six frames, the quick fade-out's one";
+                EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>(7, FadeFrameHoldMs))
                     << "each fade frame held, and no pause after a skip";
+                EXPECT_EQ(game->NextFrameTicks, SDL_GetTicks()) << "the next screen starts at once";
                 if (screen.NextTimer) {
                     EXPECT_EQ(game->IntroTimer, screen.NextTimer);
                 }
@@ -93,6 +94,67 @@ TEST_F(IntroScreens, SkipInputsLeaveOnTheDrawingFrame) {
             }
         }
     }
+}
+
+// A Space that skipped is often still down when the next screen has faded in (a tap outlasts
+// the quick fade). Down while the skipped screen faded in, it skips each next screen on the
+// frame after its fade-in; pressed later, it is a tap: the next screen stays
+// until a new press, or until the Space is still down a quarter of a second after it skipped.
+// A button on a fade-in frame skips at once.
+TEST_F(IntroScreens, ASpaceThatSkippedSkipsTheNextScreenOnlyWhenHeldOn) {
+    struct Case {
+        const char* Name;
+        int FramesBefore;  // frames of the skipped screen after its fade-in frame, before Space
+        Uint8 FrameAfter;  // what the frame after the next screen's fade-in sees
+        Uint32 Later;      // then, ms later, Space still down on another frame (0: no)
+        bool Skips;        // the next screen is skipped by that Space
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"held from the start",             0, ' ', 0,   true},
+        {"pressed during the fade-in",      1, ' ', 0,   true},
+        {"a tap, still down",               2, ' ', 0,   false},
+        {"a tap, still down and held on",   2, ' ', 150, true},
+        {"a tap, over by then",             2, 0,   0,   false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const IntroScreenCase& screen : IntroScreenCases) {
+            if (screen.Next == ScreenTitle) continue;
+            SCOPED_TRACE(screen.Name);
+            void (*const next)() = screen.Next == ScreenSdlLogo ? RunSdlLogoScreen : RunMakerLogoScreen;
+            Enter(screen.Screen);
+            for (int frame = 0; frame < c.FramesBefore; ++frame) Frame(screen.Handler);
+            testsupport::TypeDefaultKey(' ');
+            Frame(screen.Handler);
+            ASSERT_EQ(game->CurrentScreen, screen.Next);
+            testsupport::TypeDefaultKey(' ');
+            Frame(next);
+            EXPECT_EQ(game->CurrentScreen, screen.Next) << "the fade-in frame takes no carried Space";
+            EXPECT_EQ(game->ScreenDrawn, 1);
+            testsupport::TypeDefaultKey(c.FrameAfter);
+            Frame(next);
+            if (c.Later) {
+                EXPECT_EQ(game->CurrentScreen, screen.Next) << "not yet held on";
+                testsupport::Advance(c.Later);
+                testsupport::TypeDefaultKey(' ');
+                Frame(next);
+            }
+            EXPECT_EQ(game->CurrentScreen != screen.Next, c.Skips);
+            if (game->CurrentScreen == screen.Next && !c.FrameAfter) {
+                testsupport::TypeDefaultKey(' ');
+                Frame(next);
+                EXPECT_NE(game->CurrentScreen, screen.Next) << "a new press after the tap";
+            }
+        }
+    }
+    Enter(ScreenFirstMessage);
+    testsupport::TypeDefaultKey(' ');
+    Frame(RunFirstMessageScreen);
+    control->Button1[SlotAny] = 1;
+    Frame(RunSdlLogoScreen);
+    EXPECT_EQ(game->CurrentScreen, ScreenMakerLogo) << "a button on the fade-in frame";
 }
 
 // The whole chain without a key after the first: the message waits for ever, the library logo
@@ -131,7 +193,7 @@ TEST_F(IntroScreens, LogoScreensLastTheirFramesAndTheMakerLogoStartsTheTitleMusi
     EXPECT_EQ(testsupport::MusicPlayed()[0].Loops, -1);
     // The first message was skipped: its fade-in, a quick fade-out and no pause. The logos ran
     // out: the fade-in, the whole fade-out and the pause.
-    std::vector<Uint32> held(8, FadeFrameHoldMs);
+    std::vector<Uint32> held(7, FadeFrameHoldMs);
     for (int transition = 1; transition < 3; ++transition) {
         held.insert(held.end(), 12, FadeFrameHoldMs);
         held.push_back(200);
