@@ -28,6 +28,7 @@ static const ScreenHandler ScreenHandlers[] = {
     RunStaffScreen,           // ScreenStaff
     RunHowToPlayScreen,       // ScreenHowToPlay
     RunHistoryScreen,         // ScreenHistory
+    RunControlsScreen,        // ScreenControls
 };
 // clang-format on
 static_assert(sizeof ScreenHandlers / sizeof *ScreenHandlers == ScreenCount, "one row per screen id");

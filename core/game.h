@@ -20,7 +20,8 @@ enum Screen : Uint8 {
     ScreenStaff = 11,
     ScreenHowToPlay = 12,
     ScreenHistory = 13,
-    ScreenCount = 14
+    ScreenControls = 14,
+    ScreenCount = 15
 };
 
 enum { StaffLineCount = 33 };

@@ -104,12 +104,21 @@ static void TakeEvent(Control& c, const SDL_Event& event) {
             HandleWindowEvent(event);
             return;
         }
+        // A key that went down with the focus coming back is not a press (SDL may send one).
+        const bool waitsForRelease = key.sym < SDLK_LAST && c.KeyWaitsForRelease[key.sym];
+        if (c.Capture == CaptureWaiting && !waitsForRelease) {
+            c.Capture = key.sym == SDLK_ESCAPE ? CaptureCancelled : CaptureGotKey;
+            c.CapturedKey = KeyBinding{key.scancode, static_cast<Uint16>(key.sym)};
+        }
+        if (key.scancode && key.unicode > ' ' && key.unicode <= 0xFF && !(key.unicode >= 0x7F && key.unicode < 0xA0) &&
+            !(key.mod & KMOD_SHIFT))
+            c.ScancodeSymbol[key.scancode] = static_cast<Uint8>(key.unicode);
+        if (c.Capture != CaptureOff) return;  // a captured key does nothing else
         if (IsQuitKey(c, key)) {
             game->QuitRequested = 1;
             return;
         }
-        // A key that went down with the focus coming back is not a press (SDL may send one).
-        if (key.sym < SDLK_LAST && c.KeyWaitsForRelease[key.sym]) return;
+        if (waitsForRelease) return;
         if (key.scancode) {
             c.ScancodeDown[key.scancode] = 1;
             c.ScancodesSeen = 1;
@@ -271,9 +280,10 @@ static void ReadMouse(Control& c) {
 }
 
 Control::Control()
-    : KeyChar(0), DirectionOnPressOnly(1), MouseX(0), MouseY(0), Joystick(), Action(), PressesWaiting(),
-      MousePressesWaiting(), PressWindowX(), PressWindowY(), KeyWaitsForRelease(), AnyKeyWaitsForRelease(0),
-      ScancodeDown(), ScancodesSeen(0), PadShapes(), PadActionHeld(), LastPadScanTicks(0), WaitingEventCount(0),
+    : KeyChar(0), DirectionOnPressOnly(1), MouseX(0), MouseY(0), Joystick(), Action(), Capture(CaptureOff),
+      CapturedKey(), CapturedPad(), ScancodeSymbol(), PressesWaiting(), MousePressesWaiting(), PressWindowX(),
+      PressWindowY(), KeyWaitsForRelease(), AnyKeyWaitsForRelease(0), ScancodeDown(), ScancodesSeen(0), PadShapes(),
+      PadActionHeld(), LastPadScanTicks(0), CapturePadsAtRest(0), WaitingEventCount(0),
       LastQueuedEventType(SDL_NOEVENT) {
     for (Uint8 action = 0; action < ActionCount; ++action) {
         Keys[action] = ActionTable[action].DefaultKey;
@@ -324,6 +334,19 @@ void Control::PollInput() {
     }
     if (Joystick[1]) ReadJoystick(*this, 1);
 
+    // A capture takes a pad input that goes down once all were at rest (not the press that
+    // started it).
+    if (Capture == CaptureWaiting) {
+        PadBinding down{PadNone, 0};
+        for (Uint8 pad = 0; pad < PadSlots && down.Kind == PadNone; ++pad)
+            down = FirstPadInputDown(Joystick[pad], PadShapes[pad]);
+        if (down.Kind == PadNone) CapturePadsAtRest = 1;
+        else if (CapturePadsAtRest) {
+            CapturedPad = down;
+            Capture = CaptureGotPad;
+        }
+    }
+
     // Slot 0: any device, the last one with a direction wins. Slot 5: a button of anything but
     // the mouse, for the menu buttons that a click must hit but a key need not.
     for (int slot = SlotMouse; slot <= SlotJoystick2; ++slot) {
@@ -353,6 +376,13 @@ void Control::OpenPads() {
         shape.Buttons = count(SDL_JoystickNumButtons(Joystick[pad]));
         shape.Hats = count(SDL_JoystickNumHats(Joystick[pad]));
     }
+}
+
+void Control::StartCapture() {
+    Capture = CaptureWaiting;
+    CapturePadsAtRest = 0;
+    CapturedKey = KeyBinding{0, 0};
+    CapturedPad = PadBinding{PadNone, 0};
 }
 
 void Control::LookForNewPads() {

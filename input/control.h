@@ -42,6 +42,15 @@ enum {
     ScancodeCount = 256,
 };
 
+// The Controls screen's capture of a new key or pad input for an action.
+enum CaptureState : Uint8 {
+    CaptureOff,
+    CaptureWaiting,    // the next key-down or pad input is taken, and does nothing else
+    CaptureGotKey,     // CapturedKey holds it
+    CaptureGotPad,     // CapturedPad holds it
+    CaptureCancelled,  // Escape
+};
+
 class Control {
 public:
     Control();
@@ -54,6 +63,9 @@ public:
     // Called once per frame by the screens where a player plugs a pad in (title, options):
     // while no pad is open, lists the pads again, at most once a second.
     void LookForNewPads();
+    // Called by the Controls screen: the next key (Escape cancels) or pad input that goes down
+    // is taken into Captured*, once every pad input is at rest.
+    void StartCapture();
 
     Uint8 KeyChar;               // character of the key-down event examined this frame, or 0
     Uint8 Direction[SlotCount];  // DirectionId per slot; the mouse slot is always 0
@@ -78,6 +90,13 @@ public:
     // key event is its key (so a held key keeps asking, as its character does), or one of its
     // pad inputs went down. The directions and turns are Direction, Button1 and Button2.
     Uint8 Action[ActionCount];
+
+    Uint8 Capture;  // CaptureState
+    KeyBinding CapturedKey;
+    PadBinding CapturedPad;
+    // Per physical key: the layout's character its last key-down without Shift gave, or 0; the
+    // name the key is shown by.
+    Uint8 ScancodeSymbol[ScancodeCount];
 
     // 1 when the Direction of the slot is a press that began since the last poll; read by the
     // playing screen, which starts a held direction's auto-repeat afresh on a new press.
@@ -106,6 +125,7 @@ public:
     PadShape PadShapes[PadSlots];
     Uint8 PadActionHeld[PadSlots][ActionCount];
     Uint32 LastPadScanTicks;
+    Uint8 CapturePadsAtRest;  // the capture has seen every pad input up
     // Events taken from SDL's queue in their order, waiting for their frame: one becomes the
     // frame's examined event (game->Event). Mouse motions in a row are kept as one.
     SDL_Event WaitingEvents[WaitingEventMax];

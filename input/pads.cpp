@@ -53,7 +53,7 @@ static Uint8 AxisCount(const PadShape& shape) { return shape.Axes; }
 const PadInputKindRow PadInputKinds[] = {
     {"",           NoneDown,   NoInputs},     // PadNone
     {"Button %d",  ButtonDown, ButtonCount},  // PadButton
-    {"Hat %d",     HatDown,    HatWays},      // PadHat (the names below name the four ways)
+    {"Hat %d",     HatDown,    HatWays},      // PadHat (input/key_names.cpp names the four ways)
     {"Axis %d -",  AxisLow,    AxisCount},    // PadAxisLow
     {"Axis %d +",  AxisHigh,   AxisCount},    // PadAxisHigh
     {"Start",      StartDown,  NoInputs},     // PadStartLike: a default, never captured

@@ -53,7 +53,8 @@ void ParseControls(std::istream& in, ControlBindings& bindings) {
 void FormatControls(std::ostream& out, const ControlBindings& bindings) {
     for (Uint8 action = 0; action < ActionCount; ++action) {
         out << unsigned(bindings.Keys[action].Scancode) << ' ' << unsigned(bindings.Keys[action].Sym);
-        for (const PadBinding& pad : bindings.Pads[action]) out << ' ' << unsigned(pad.Kind) << ' ' << unsigned(pad.Index);
+        for (const PadBinding& pad : bindings.Pads[action])
+            out << ' ' << unsigned(pad.Kind) << ' ' << unsigned(pad.Index);
         out << '\n';
     }
 }

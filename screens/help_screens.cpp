@@ -7,6 +7,7 @@
 #include "input/control.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
+#include "screens/bound_key_texts.h"
 #include "screens/buttons.h"
 #include "screens/menu_kit.h"
 #include "screens/screen_texts.h"
@@ -34,7 +35,7 @@ static void DrawHelpScreen(const HelpText& help) {
     for (int r = 0; r < HelpRowsPerPage; ++r) {
         int line = game->HelpFirstLine + r;
         if (line < 0 || line >= help.LineCount) break;
-        DrawScreenTextAt(help.Lines[line], static_cast<Sint16>(HelpFirstRowY + HelpRowSpacing * r));
+        DrawScreenTextAt(WithBoundKeys(help.Lines[line]), static_cast<Sint16>(HelpFirstRowY + HelpRowSpacing * r));
     }
     DrawBottomRule();
     DrawMenuButton(PlaceHelpBack);

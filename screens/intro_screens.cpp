@@ -8,6 +8,7 @@
 #include "input/control.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
+#include "screens/bound_key_texts.h"
 #include "screens/maker_texts.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
@@ -88,7 +89,7 @@ static bool SkipRequested(bool drawingFrame) {
 // and the title's first menu dims it again.
 static void DrawFirstMessage() {
     visuals->ClearScreen(60, 60, 60);
-    for (const ScreenText& text : FirstMessageTexts) DrawScreenText(text);
+    for (const ScreenText& text : FirstMessageTexts) DrawScreenText(WithBoundKeys(text));
 }
 
 static void DrawSdlLogo() {

@@ -9,6 +9,7 @@
 #include "input/control.h"
 #include "presentation/visuals.h"
 #include "screens/buttons.h"
+#include "screens/controls_screen.h"
 #include "screens/options_screen.h"
 #include "screens/screen_texts.h"
 #include "screens/title_screen.h"
@@ -40,6 +41,7 @@ const MenuButtonPlace MenuButtonPlaces[] = {
     {ButtonBack,       1,              BottomButtonY},  // PlaceHighScoresBack
     {ButtonBack,       1,              BottomButtonY},  // PlaceHelpBack
     {ButtonExit,       1,              BottomButtonY},  // PlaceNameEntryExit
+    {ButtonBack,       ControlsRowBack, BottomButtonY}, // PlaceControlsBack
 };
 // clang-format on
 static_assert(sizeof MenuButtonPlaces / sizeof *MenuButtonPlaces == MenuButtonPlaceCount, "one row per place");

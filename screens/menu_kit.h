@@ -32,6 +32,7 @@ enum MenuButtonPlaceId : Uint8 {
     PlaceHighScoresBack,
     PlaceHelpBack,
     PlaceNameEntryExit,
+    PlaceControlsBack,
     MenuButtonPlaceCount
 };
 extern const MenuButtonPlace MenuButtonPlaces[];  // MenuButtonPlaceCount rows

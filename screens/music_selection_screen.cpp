@@ -7,6 +7,7 @@
 #include "input/control.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
+#include "screens/bound_key_texts.h"
 #include "screens/menu_kit.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
@@ -55,7 +56,7 @@ static void DrawMusicSelectionScreen() {
     DrawMenuBackdrop();
     DrawTitlePicture(false);
     visuals->DrawFadeTiles(128);
-    for (const ScreenText& text : MusicPanelTexts) DrawScreenText(text);
+    for (const ScreenText& text : MusicPanelTexts) DrawScreenText(WithBoundKeys(text));
     if (audio->InGameTrack < InGameTrackCount)
         DrawTextInPlace(TextSlots[TextSlotTrackLabel], TrackLabels[audio->InGameTrack]);
 }

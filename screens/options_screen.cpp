@@ -3,6 +3,7 @@
 // The options screen: nine settings and the Back button, changed by keys, joystick or mouse.
 // Changes take effect at once in memory; the file is written only when the program ends.
 #include "screens/options_screen.h"
+#include "screens/bound_key_texts.h"
 
 #include "core/game.h"
 #include "engine/brikka_engine.h"
@@ -19,6 +20,10 @@
 #include <cstdio>
 
 const MenuFrame OptionsFrame = {"OPTIONS", 10};
+
+const ScreenText ControlsEntryText = {"Controls", GameFont, 255, 255, 0, JustifyRight, 14, BottomButtonY + 2};
+const SDL_Rect ControlsEntryClick = {500, BottomButtonY, 140, 44};
+Uint8 OptionsControlsChosen = 0;
 
 static void DrawRule(Sint16 y) { visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, y, JustifyCenter); }
 
@@ -44,7 +49,7 @@ static void DrawOptionsScreen() {
 
     for (Uint8 r = 0; r < OptionsRowBack; ++r) {
         const OptionsRow& row = OptionsRows[r];
-        DrawYellow(Settings[row.Setting].Label, row.LabelX, row.Y, JustifyLeft);
+        DrawYellow(WithBoundKeys(Settings[row.Setting].Label), row.LabelX, row.Y, JustifyLeft);
         if (const char* value = ValueText(row.Setting)) DrawYellow(value, row.ValueX, row.Y, JustifyRight);
         if (row.Setting == SettingGameMode && engine->GameMode < GameModeCount) {
             const GameModeDescription& description = GameModes[engine->GameMode].Description;
@@ -58,9 +63,14 @@ static void DrawOptionsScreen() {
     }
 
     DrawMenuButton(PlaceOptionsBack);
+    // Chosen, the entry shows in white instead of the marks beside Back.
+    const bool controlsChosen = game->MenuCursor == OptionsRowBack && OptionsControlsChosen;
+    ScreenText entry = ControlsEntryText;
+    if (controlsChosen) entry.Blue = 255;
+    DrawScreenText(entry);
 
     if (game->MenuCursor < OptionsRowBack) DrawPagingMarks(OptionsRows[game->MenuCursor].Y);
-    else if (game->MenuCursor == OptionsRowBack) DrawMenuButtonMarks(PlaceOptionsBack);
+    else if (game->MenuCursor == OptionsRowBack && !controlsChosen) DrawMenuButtonMarks(PlaceOptionsBack);
 }
 
 // One step of the row's setting, round from the highest to the lowest and back; the Back row
@@ -101,6 +111,24 @@ static void HandleClick() {
     AcknowledgeMenuAction();
 }
 
+// The Controls entry: chosen by Left and Right on the Back row, pressed by the confirm keys there
+// or by a click on it.
+static bool ControlsEntryPressed() {
+    if (game->MenuCursor != OptionsRowBack) OptionsControlsChosen = 0;
+    const Uint8 direction = control->Direction[SlotAny];
+    if (game->MenuCursor == OptionsRowBack && (direction == DirectionLeft || direction == DirectionRight))
+        OptionsControlsChosen = direction == DirectionRight;
+    const SDL_Rect& r = ControlsEntryClick;
+    if (control->Button1[SlotMouse] == 1 && control->MouseX >= r.x && control->MouseX < r.x + r.w &&
+        control->MouseY >= r.y && control->MouseY < r.y + r.h) {
+        game->MenuCursor = OptionsRowBack;
+        OptionsControlsChosen = 1;
+        return true;
+    }
+    return game->MenuCursor == OptionsRowBack && OptionsControlsChosen &&
+           (control->Action[ActionConfirm] == 1 || control->Button1[SlotAnyButMouse] == 1);
+}
+
 void RunOptionsScreen() {
     control->LookForNewPads();
     if (game->ScreenDrawn == 0) {
@@ -109,8 +137,14 @@ void RunOptionsScreen() {
         game->ScreenDrawn = 1;
     }
 
+    const bool toControls = ControlsEntryPressed();
     HandleDirection();
     HandleClick();
+    if (toControls) {
+        audio->PlaySound(SoundPieceDrop);  // as a button's press clicks
+        LeaveMenuScreen(ScreenControls, 0);
+        return;
+    }
 
     if (PressMenuButton(PlaceOptionsBack) == 1) {
         // Saved now, so that a later crash, a lost display or another copy cannot undo them.

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "engine/settings_table.h"
+#include "presentation/screen_text.h"
 #include "screens/menu_kit.h"
 
 enum OptionsRowId : Uint8 {
@@ -72,3 +73,9 @@ constexpr bool EverySettingHasItsRow() {
 }
 static_assert(EverySettingHasItsRow(), "a setting shown on the options screen needs one row there, or NoOptionsRow");
 extern const MenuFrame OptionsFrame;
+
+// The Controls entry beside the Back button: Left and Right on the Back row choose between
+// them, and the chosen one is pressed. Where it stands and where a click reaches it.
+extern const ScreenText ControlsEntryText;
+extern const SDL_Rect ControlsEntryClick;
+extern Uint8 OptionsControlsChosen;  // 1 while the Back row has the Controls entry chosen

@@ -14,6 +14,7 @@
 #include "input/control.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
+#include "screens/bound_key_texts.h"
 #include "screens/menu_kit.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
@@ -83,7 +84,7 @@ static void ShowPauseTexts() {
     for (Uint8 id = 0; id < PauseTextCount; ++id) {
         const ScreenText& t = PauseTexts[id];
         KeptText& kept = visuals->KeptTexts[PanelTextCount + id];
-        visuals->KeepText(kept, t.Font, t.Text, t.Red, t.Green, t.Blue);
+        visuals->KeepText(kept, t.Font, WithBoundKeys(t.Text), t.Red, t.Green, t.Blue);
         areas[id] = AreaOf(kept, t);
     }
     if (UnderAreas(areas, drawn, true)) return;

@@ -16,3 +16,4 @@ void RunNameEntryScreen();       // ScreenNameEntry
 void RunStaffScreen();           // ScreenStaff
 void RunHowToPlayScreen();       // ScreenHowToPlay
 void RunHistoryScreen();         // ScreenHistory
+void RunControlsScreen();        // ScreenControls

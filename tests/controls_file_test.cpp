@@ -92,8 +92,11 @@ TEST_F(ControlsFile, EachLineIsReadOrGivesItsActionTheDefault) {
     const std::string defaults = DefaultLines();
     const ReadCase cases[] = {
         {"the defaults", defaults, left.DefaultKey, pause.DefaultKey, left.DefaultPad[0]},
-        {"both bound elsewhere", WithLine(WithLine(defaults, ActionLeft, LeftOnA), ActionPause, PauseOnQ),
-         {38, 97}, {24, 113}, {PadButton, 4}},
+        {"both bound elsewhere",
+         WithLine(WithLine(defaults, ActionLeft, LeftOnA), ActionPause, PauseOnQ),
+         {38, 97},
+         {24, 113},
+         {PadButton, 4}},
         {"a word in a line", WithLine(defaults, ActionLeft, "38 97 1 four 0 0"), left.DefaultKey, pause.DefaultKey,
          left.DefaultPad[0]},
         {"a number too many", WithLine(defaults, ActionLeft, "38 97 1 4 0 0 7"), left.DefaultKey, pause.DefaultKey,
@@ -102,8 +105,11 @@ TEST_F(ControlsFile, EachLineIsReadOrGivesItsActionTheDefault) {
          pause.DefaultKey, left.DefaultPad[0]},
         {"a pad kind off its range", WithLine(defaults, ActionLeft, "38 97 99 4 0 0"), left.DefaultKey,
          pause.DefaultKey, left.DefaultPad[0]},
-        {"a Windows line end", WithLine(defaults, ActionLeft, std::string(LeftOnA) + "\r"), {38, 97},
-         pause.DefaultKey, {PadButton, 4}},
+        {"a Windows line end",
+         WithLine(defaults, ActionLeft, std::string(LeftOnA) + "\r"),
+         {38, 97},
+         pause.DefaultKey,
+         {PadButton, 4}},
         {"a short file", std::string(LeftOnA) + "\n", {38, 97}, pause.DefaultKey, {PadButton, 4}},
         {"empty", "", left.DefaultKey, pause.DefaultKey, left.DefaultPad[0]},
         {"junk", std::string(5000, '\x01'), left.DefaultKey, pause.DefaultKey, left.DefaultPad[0]},
@@ -165,8 +171,7 @@ TEST_F(ControlsFile, ThePlayersOwnLinkIsFollowedForReadingAndWriting) {
     struct stat st;
     ASSERT_EQ(lstat(Path.c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced";
-    EXPECT_EQ(FileText(target),
-              WithLine(WithLine(DefaultLines(), ActionLeft, LeftOnA), ActionPause, "24 113 5 0 0 0"));
+    EXPECT_EQ(FileText(target), WithLine(WithLine(DefaultLines(), ActionLeft, LeftOnA), ActionPause, "24 113 5 0 0 0"));
 }
 
 // Another copy binds Pause while this one binds Left: the file ends with both, and this run's

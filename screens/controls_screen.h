@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2027 The BrikkaStravok developers
+// The Controls screen's rows, public so that its tests and the menu kit's button place find them.
+#pragma once
+
+#include <SDL.h>
+
+#include "input/actions.h"
+
+// A row per action (ActionId order), then these.
+enum ControlsRowId : Uint8 {
+    ControlsRowDefaults = ActionCount,  // puts every default back
+    ControlsRowBack,                    // the Back button
+    ControlsRowCount
+};
+
+enum {
+    ControlsFirstRowY = 52,
+    ControlsRowHeight = 36,
+    ControlsDefaultsY = ControlsFirstRowY + ActionCount * ControlsRowHeight + 6,
+    ControlsMessageY = ControlsDefaultsY + 44,
+};
+
+// What the screen says under the rows: nothing, the capture in progress, a refused or taken
+// key, the defaults put back. Public for the tests.
+extern char ControlsMessage[96];
