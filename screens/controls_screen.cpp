@@ -20,12 +20,16 @@
 
 const MenuFrame ControlsFrame = {"CONTROLS", 10};
 
-char ControlsMessage[96] = "";
+char ControlsMessage[ControlsMessageLines][ControlsMessageSize] = {};
 
 static const char DefaultsText[] = "Restore Defaults";
 
 // The row of a capture in progress, or ControlsRowCount for none.
 static Uint8 capturingAction = ControlsRowCount;
+// A confirm key still down from the press that opened the screen or started a capture (its event
+// stays the examined one until another comes) is no new press: one is taken only after a frame
+// without any.
+static bool confirmReleased = false;
 
 static Sint16 RowY(Uint8 row) { return static_cast<Sint16>(ControlsFirstRowY + row * ControlsRowHeight); }
 
@@ -49,8 +53,11 @@ static void DrawControlsScreen() {
         DrawYellow(name, 40, y, JustifyRight);
     }
     DrawYellow(DefaultsText, 0, ControlsDefaultsY, JustifyCenter);
-    if (ControlsMessage[0])
-        visuals->DrawTextOutlined(GameFont, ControlsMessage, 255, 255, 255, 0, ControlsMessageY, JustifyCenter);
+    for (int line = 0; line < ControlsMessageLines; ++line)
+        if (ControlsMessage[line][0])
+            visuals->DrawTextOutlined(GameFont, ControlsMessage[line], 255, 255, 255, 0,
+                                      static_cast<Sint16>(ControlsMessageY + line * ControlsMessageSpacing),
+                                      JustifyCenter);
     DrawBottomRule();
     DrawMenuButton(PlaceControlsBack);
 
@@ -59,8 +66,16 @@ static void DrawControlsScreen() {
     else if (game->MenuCursor == ControlsRowBack) DrawMenuButtonMarks(PlaceControlsBack);
 }
 
-static void Say(const char* format, const char* a, const char* b = "") {
-    std::snprintf(ControlsMessage, sizeof ControlsMessage, format, a, b);
+static void Say(const char* first, const char* second = "") {
+    std::snprintf(ControlsMessage[0], ControlsMessageSize, "%s", first);
+    std::snprintf(ControlsMessage[1], ControlsMessageSize, "%s", second);
+}
+
+static void Refuse(const char* name, Uint8 owner) {
+    char first[ControlsMessageSize], second[ControlsMessageSize];
+    std::snprintf(first, sizeof first, "%s is already used for", name);
+    std::snprintf(second, sizeof second, "%s: not taken", ActionTable[owner].Name);
+    Say(first, second);
 }
 
 // The other action a key already belongs to, or ActionCount.
@@ -86,18 +101,20 @@ static void FinishCapture() {
     const Uint8 action = capturingAction;
     char name[InputNameSize];
     capturingAction = ControlsRowCount;
-    ControlsMessage[0] = 0;
+    Say("");
     if (control->Capture == CaptureGotKey) {
         const KeyBinding key = control->CapturedKey;
+        char bracketed[InputNameSize + 2];
         KeyName(key, name);
+        std::snprintf(bracketed, sizeof bracketed, "[%s]", name);
         const Uint8 owner = KeyOwner(key, action);
-        if (owner < ActionCount) Say("[%s] is already %s: not taken", name, ActionTable[owner].Name);
+        if (owner < ActionCount) Refuse(bracketed, owner);
         else control->Keys[action] = key;
     } else if (control->Capture == CaptureGotPad) {
         const PadBinding input = control->CapturedPad;
         PadInputName(input, name);
         const Uint8 owner = PadOwner(input, action);
-        if (owner < ActionCount) Say("%s is already %s: not taken", name, ActionTable[owner].Name);
+        if (owner < ActionCount) Refuse(name, owner);
         else {
             control->Pads[action][0] = input;
             for (int i = 1; i < PadInputsPerAction; ++i) control->Pads[action][i] = PadBinding{PadNone, 0};
@@ -108,8 +125,11 @@ static void FinishCapture() {
 }
 
 static void StartCaptureFor(Uint8 action) {
+    char first[ControlsMessageSize];
+    std::snprintf(first, sizeof first, "Press a key or button for %s", ActionTable[action].Name);
+    Say(first, "(Esc keeps the one it has)");
     capturingAction = action;
-    Say("Press a key or pad button for %s%s", ActionTable[action].Name, " (Esc: keep)");
+    confirmReleased = false;
     control->StartCapture();
     AcknowledgeMenuAction();
 }
@@ -119,7 +139,7 @@ static void RestoreDefaults() {
         control->Keys[action] = ActionTable[action].DefaultKey;
         for (int i = 0; i < PadInputsPerAction; ++i) control->Pads[action][i] = ActionTable[action].DefaultPad[i];
     }
-    Say("%s%s", "The default controls are back", "");
+    Say("The default controls are back");
     AcknowledgeMenuAction();
 }
 
@@ -154,16 +174,17 @@ void RunControlsScreen() {
     if (control->Direction[SlotAny] == DirectionUp || control->Direction[SlotAny] == DirectionDown)
         AcknowledgeMenuAction();
 
+    const bool confirm = control->Action[ActionConfirm] || control->Button1[SlotAnyButMouse];
     Uint8 pressed = ClickedRow();
     if (pressed < ControlsRowCount) game->MenuCursor = pressed;
-    else if (game->MenuCursor < ControlsRowBack &&
-             (control->Action[ActionConfirm] || control->Button1[SlotAnyButMouse]))
-        pressed = game->MenuCursor;
+    else if (game->MenuCursor < ControlsRowBack && confirm && confirmReleased) pressed = game->MenuCursor;
+    if (!confirm) confirmReleased = true;
     if (pressed < ActionCount) StartCaptureFor(pressed);
     else if (pressed == ControlsRowDefaults) RestoreDefaults();
 
     if (PressMenuButton(PlaceControlsBack) == 1) {
-        ControlsMessage[0] = 0;
+        Say("");
+        confirmReleased = false;
         SaveControls();
         LeaveMenuScreen(ScreenOptions, OptionsRowBack);
     }

@@ -18,9 +18,12 @@ enum {
     ControlsFirstRowY = 52,
     ControlsRowHeight = 36,
     ControlsDefaultsY = ControlsFirstRowY + ActionCount * ControlsRowHeight + 6,
-    ControlsMessageY = ControlsDefaultsY + 44,
+    ControlsMessageY = ControlsDefaultsY + 40,
+    ControlsMessageSpacing = 32,
+    ControlsMessageLines = 2,
+    ControlsMessageSize = 64,
 };
 
 // What the screen says under the rows: nothing, the capture in progress, a refused or taken
 // key, the defaults put back. Public for the tests.
-extern char ControlsMessage[96];
+extern char ControlsMessage[ControlsMessageLines][ControlsMessageSize];

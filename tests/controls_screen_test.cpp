@@ -55,6 +55,7 @@ protected:
         game->CurrentScreen = ScreenControls;
         game->MenuCursor = 0;
         game->ScreenDrawn = 0;
+        RunFrames(2);  // on show, and nothing pressed yet
     }
     // A tap as a player makes it, and the frames for it to be seen.
     void Tap(const PhysicalKey& key, int frames = 3) {
@@ -93,7 +94,8 @@ TEST_F(ControlsScreen, AKeyIsTakenAnotherActionsIsRefusedAndEscapeKeepsTheOld) {
     // X turns clockwise: refused for Right, with the reason on the screen.
     Bind(ActionRight, KeyX);
     EXPECT_EQ(control->Keys[ActionRight].Sym, SDLK_RIGHT);
-    EXPECT_STREQ(ControlsMessage, "[X] is already Turn Clockwise: not taken");
+    EXPECT_STREQ(ControlsMessage[0], "[X] is already used for");
+    EXPECT_STREQ(ControlsMessage[1], "Turn Clockwise: not taken");
 
     // Escape during a capture keeps the binding and does not end the game.
     Tap(Return);
@@ -139,9 +141,10 @@ TEST_F(ControlsScreen, TheDefaultsComeBackAndLeavingSavesTheFile) {
 
     game->CurrentScreen = ScreenControls;
     game->MenuCursor = ControlsRowDefaults;
+    RunFrames(2);
     Tap(Return);
     EXPECT_EQ(control->Keys[ActionPause].Sym, SDLK_SPACE);
-    EXPECT_STREQ(ControlsMessage, "The default controls are back");
+    EXPECT_STREQ(ControlsMessage[0], "The default controls are back");
     const char* pauseHint = "Press [SPACE] To Play";
     EXPECT_EQ(WithBoundKeys(pauseHint), pauseHint) << "with the defaults every text is its own";
 }

@@ -17,7 +17,8 @@ set(BRIKKA_INPUT_PLAYER_TESTS
   "name_capitals       name_capitals.py     classic          150"
   "quit_flood          quit_flood.py        classic,compat   150"
   "focus_keys          focus_keys.py        classic,compat   120"
-  "layouts             layouts.py           classic,compat   300")
+  "layouts             layouts.py           classic,compat   300"
+  "controls            controls.py          classic          200")
 foreach(row ${BRIKKA_INPUT_PLAYER_TESTS})
   string(REGEX REPLACE " +" ";" row "${row}")
   list(GET row 0 name)
