@@ -70,7 +70,8 @@ void PadInputName(const PadBinding& input, char (&name)[InputNameSize]) {
         std::snprintf(name, sizeof name, "HAT %s", HatWays[input.Index]);
         return;
     }
-    std::snprintf(name, sizeof name, PadInputKinds[input.Kind].Name, input.Index);
+    // Counted from 1, as the pads' makers number their buttons.
+    std::snprintf(name, sizeof name, PadInputKinds[input.Kind].Name, input.Index + 1);
     Capitals(name);
 }
 
