@@ -49,7 +49,9 @@ add_test(NAME release_debian_package
   COMMAND ${CMAKE_SOURCE_DIR}/tests/release/debian_package.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/package-build)
 set_tests_properties(release_tarball_reproducible release_debian_package PROPERTIES
   LABELS release SKIP_RETURN_CODE 77)
-set_tests_properties(release_debian_package PROPERTIES TIMEOUT 1200 FIXTURES_SETUP brikka_deb)
+# Its builds keep several cores busy: not while a player test watches the clock of a real game.
+set_tests_properties(release_debian_package PROPERTIES TIMEOUT 1200 FIXTURES_SETUP brikka_deb
+  RESOURCE_LOCK brikka_player)
 
 # Takes the package built above, checks its control fields and hardening, installs it on this
 # machine with apt-get, starts it, runs its autopkgtest, and removes and purges it again. As it

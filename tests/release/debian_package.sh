@@ -4,7 +4,7 @@
 # The Debian packages as a distribution builds them: scripts/package twice, each time from the
 # release tarball in a new folder of its own (so at another path), with the unit tests run as
 # an unprivileged user without the caller's display. Both builds give the same .deb, byte for
-# byte. lintian, at every level, finds no error and no warning in the .dsc, the .changes and the
+# byte (and the same debug symbols and source package). lintian, at every level, finds no error and no warning in the .dsc, the .changes and the
 # .deb; the only overrides are the package's own (packaging/debian/), and the few lesser tags
 # that remain are listed below with their reason. The first build stays in OUTDIR/a for the
 # install test.
@@ -41,12 +41,14 @@ for build in a b; do
     grep -q "^100% tests passed, 0 tests failed out of [1-9]" "$log" || fail "build $build: its tests did not all pass"
 done
 
+# The .deb, and with it the debug symbols and the source package.
 debs=("$out"/a/brikkastravok_*.deb "$out"/b/brikkastravok_*.deb)
-sha256sum "${debs[@]}"
-if ! cmp "${debs[@]}"; then
-    fail "the two builds gave different .debs"
-    diff <(dpkg-deb -c "${debs[0]}") <(dpkg-deb -c "${debs[1]}")
-fi
+for file in "${debs[0]}" "$out"/a/brikkastravok-dbgsym_*.deb "$out"/a/*.dsc "$out"/a/*.orig.tar.xz \
+    "$out"/a/*.debian.tar.xz; do
+    sha256sum "$file" "$out/b/$(basename "$file")"
+    cmp "$file" "$out/b/$(basename "$file")" || fail "the two builds gave different $(basename "$file")"
+done
+cmp -s "${debs[@]}" || diff <(dpkg-deb -c "${debs[0]}") <(dpkg-deb -c "${debs[1]}")
 
 for file in "$out"/a/*.dsc "$out"/a/*.changes "${debs[0]}"; do
     echo "== lintian $(basename "$file")"
@@ -67,5 +69,5 @@ for file in "$out"/a/*.dsc "$out"/a/*.changes "${debs[0]}"; do
         esac
     done < <(grep -E '^[A-Z]: ' "$out/lintian")
 done
-[ "$failed" -eq 0 ] && echo "two builds, one .deb; lintian: no error, no warning"
+[ "$failed" -eq 0 ] && echo "two builds, the same bytes; lintian: no error, no warning"
 exit "$failed"
