@@ -35,7 +35,8 @@ enum SettingId : Uint8 {
 
 // The oldest settings files hold the first nine lines. A line missing among those reads as an
 // empty line always has (0, or the default where 0 is no value of the setting); a setting added
-// after them finds no line in a file from before it, and starts at its default.
+// after them finds no line in a file from before it, and starts at its default, as it does from
+// a line that holds no number.
 enum { SettingLinesOfOldestFile = 9 };
 
 enum OptionsShown : bool { NoOptionsRow = false, OnOptionsScreen = true };

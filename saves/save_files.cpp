@@ -43,6 +43,13 @@ static long long ParseNumber(const std::string& line) {
     return negative ? -value : value;
 }
 
+// Whether ParseNumber finds digits in the line, rather than reading 0 for want of any.
+static bool HoldsNumber(const std::string& line) {
+    size_t i = line.find_first_not_of(" \t\n\v\f\r");
+    if (i != std::string::npos && (line[i] == '-' || line[i] == '+')) ++i;
+    return i < line.size() && line[i] >= '0' && line[i] <= '9';
+}
+
 static bool InRange(long long value, long long lowest, long long highest) {
     return value >= lowest && value <= highest;
 }
@@ -50,11 +57,13 @@ static bool InRange(long long value, long long lowest, long long highest) {
 void ParseSettings(std::istream& in, Sint32 (&values)[SettingCount]) {
     for (int id = 0; id < SettingCount; ++id) {
         const SettingRow& row = Settings[id];
-        if (id >= SettingLinesOfOldestFile && in.peek() == std::char_traits<char>::eof()) {
+        const std::string line = NextLine(in);
+        // A setting the file is older than finds no line, or an empty one after a hand edit.
+        if (id >= SettingLinesOfOldestFile && !HoldsNumber(line)) {
             values[id] = row.Default;
             continue;
         }
-        long long value = ParseNumber(NextLine(in));
+        long long value = ParseNumber(line);
         // Several settings index tables, so a value that is none of the setting's reads as its default.
         values[id] = SettingValueValid(row, value) ? static_cast<Sint32>(value) : row.Default;
     }

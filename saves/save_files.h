@@ -65,10 +65,9 @@ void SaveControls();
 
 // Parsers and writers on streams, so bad input can be tested without the disk. The settings
 // parser fills an array by SettingId: a value off its range reads as its default, a missing line
-// among the oldest file's nine as 0, a missing later line as its default. ReadSettings stores what
-// it parsed into the live settings at the end, all at once (the mixer takes the volumes at its next
-// play);
-// WriteSettings writes the live settings.
+// among the oldest file's nine as 0, a missing later line (or one without a number) as its
+// default. ReadSettings stores what it parsed into the live settings at the end, all at once
+// (the mixer takes the volumes at its next play); WriteSettings writes the live settings.
 void ParseSettings(std::istream& in, Sint32 (&values)[SettingCount]);
 void FormatSettings(std::ostream& out, const Sint32 (&values)[SettingCount]);
 void ReadSettings(std::istream& in);

@@ -143,7 +143,7 @@ TEST_P(FrameLoopEnds, FinishesTheFrameSavesBothFilesAndReturnsZero) {
     EXPECT_EQ(game, nullptr);
     EXPECT_TRUE(FileExists(SettingsPath));
     EXPECT_TRUE(FileExists(HighScorePath));
-    EXPECT_EQ(FileText(SettingsPath), "0\n0\n0\n1\n0\n0\n0\n64\n64\n");
+    EXPECT_EQ(FileText(SettingsPath), testsupport::SettingsFileText({0, 0, 0, 1, 0, 0, 0, 64, 64}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FrameLoopEnds, testing::Values(false, true),
@@ -158,7 +158,7 @@ TEST_F(FrameLoop, ShutDownSavesWhatTheRunChanged) {
     PushKeyDown(SDLK_ESCAPE);
     RunFrameLoop();
     ShutDown();
-    EXPECT_EQ(FileText(SettingsPath), "0\n0\n7\n1\n0\n0\n0\n64\n64\n");
+    EXPECT_EQ(FileText(SettingsPath), testsupport::SettingsFileText({0, 0, 7, 1, 0, 0, 0, 64, 64}));
     // Mode 1, place 0: the entry after the five of mode 0.
     std::string scores = FileText(HighScorePath);
     std::vector<std::string> lines;

@@ -33,7 +33,7 @@ using testsupport::WriteFileText;
 
 namespace {
 
-const char* const DefaultSettingsText = "0\n0\n0\n1\n0\n0\n0\n64\n64\n";
+const std::string DefaultSettingsText = testsupport::SettingsFileText({0, 0, 0, 1, 0, 0, 0, 64, 64});
 
 // The 140 lines of the default tables.
 std::string DefaultHighScoreText() {
@@ -199,12 +199,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Files from before a setting existed end before its line: each of the oldest file's nine
 // lines reads as written (or, missing, as 0, as such files always have), every later setting
-// takes its default.
+// takes its default, also from blank lines after the nine.
 TEST(SettingsFileLines, AMissingLineReadsAsZeroAmongTheOldestNineAndAsItsDefaultAfterThem) {
     const Sint32 oldest[SettingLinesOfOldestFile] = {6, 15, 9, 0, 1, 1, 2, 128, 32};
     std::string nineLines;
     for (Sint32 value : oldest) nineLines += std::to_string(value) + "\n";
-    for (const std::string& file : {std::string(), nineLines, nineLines.substr(0, nineLines.size() - 1)}) {
+    for (const std::string& file :
+         {std::string(), nineLines, nineLines.substr(0, nineLines.size() - 1), nineLines + "\n \n\n\n"}) {
         SCOPED_TRACE("file \"" + file + "\"");
         Sint32 values[SettingCount];
         std::istringstream in(file);

@@ -22,6 +22,7 @@
 #include "saves/save_files.h"
 #include "screens/screens.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/save_file_lines.h"
 
 using testsupport::FileExists;
 using testsupport::FileText;
@@ -133,7 +134,7 @@ TEST(SettingsMergeRule, KeepsTheFilesValueUnlessThisRunChangedItsOwn) {
 
 // --- Through the files
 
-const char* const DefaultSettingsText = "0\n0\n0\n1\n0\n0\n0\n64\n64\n";
+const std::string DefaultSettingsText = testsupport::SettingsFileText({0, 0, 0, 1, 0, 0, 0, 64, 64});
 
 std::string TableText(const char* firstName, int firstScore) {
     std::string text;
@@ -198,7 +199,7 @@ TEST_F(SaveMerge, AnIdleCopyKeepsWhatAnotherSavedAndOnlyItsOwnChangesReplaceTheF
     PlaceAndName(1500, "Mine");
     EXPECT_EQ(SaveBoth(), "");
 
-    EXPECT_EQ(FileText(SettingsPath), "0\n0\n5\n1\n0\n0\n0\n32\n64\n");
+    EXPECT_EQ(FileText(SettingsPath), testsupport::SettingsFileText({0, 0, 5, 1, 0, 0, 0, 32, 64}));
     const std::string scores = FileText(HighScorePath);
     EXPECT_EQ(scores.substr(0, scores.find("Old")), "Other\n3\n30\n2000\nMine\n3\n30\n1500\n");
     // The run keeps its own volume; the tables show every copy's entries, the named one where it
@@ -210,7 +211,7 @@ TEST_F(SaveMerge, AnIdleCopyKeepsWhatAnotherSavedAndOnlyItsOwnChangesReplaceTheF
     // Saved once, a value changed again by the other copy is not undone by the next save.
     WriteFileText(SettingsPath, "0\n0\n5\n1\n0\n0\n0\n96\n64\n");
     SaveSettings();
-    EXPECT_EQ(FileText(SettingsPath), "0\n0\n5\n1\n0\n0\n0\n96\n64\n");
+    EXPECT_EQ(FileText(SettingsPath), testsupport::SettingsFileText({0, 0, 5, 1, 0, 0, 0, 96, 64}));
     // Nor is an entry saved before counted again.
     SaveHighScores();
     EXPECT_EQ(FileText(HighScorePath), scores);
@@ -221,7 +222,7 @@ TEST_F(SaveMerge, AFileThatWentAwayIsWrittenFromTheRunsOwnState) {
     engine->PressingUp = 2;
     PlaceAndName(7000, "Solo");
     EXPECT_EQ(SaveBoth(), "");
-    EXPECT_EQ(FileText(SettingsPath), "0\n0\n0\n1\n0\n0\n2\n64\n64\n");
+    EXPECT_EQ(FileText(SettingsPath), testsupport::SettingsFileText({0, 0, 0, 1, 0, 0, 2, 64, 64}));
     EXPECT_EQ(FileText(HighScorePath).substr(0, 15), "Solo\n3\n30\n7000\n");
 }
 
@@ -293,7 +294,7 @@ TEST_F(SaveMerge, AnOversizedFileIsReadByItsFirstMebibyte) {
     EXPECT_EQ(engine->GameMode, 2);
     EXPECT_EQ(SaveBoth(), "");
     EXPECT_EQ(FileText(HighScorePath), TableText("Kept", 4321));
-    EXPECT_EQ(FileText(SettingsPath), "2\n0\n0\n1\n0\n0\n0\n64\n64\n");
+    EXPECT_EQ(FileText(SettingsPath), testsupport::SettingsFileText({2, 0, 0, 1, 0, 0, 0, 64, 64}));
 }
 
 TEST_F(SaveMerge, ThePlayersOwnLinkToTheirOwnFileIsFollowedForReadingAndWriting) {
@@ -312,7 +313,7 @@ TEST_F(SaveMerge, ThePlayersOwnLinkToTheirOwnFileIsFollowedForReadingAndWriting)
     struct stat st;
     ASSERT_EQ(lstat(SettingsPath.c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced";
-    EXPECT_EQ(FileText(target), "4\n0\n0\n1\n0\n0\n0\n64\n0\n");
+    EXPECT_EQ(FileText(target), testsupport::SettingsFileText({4, 0, 0, 1, 0, 0, 0, 64, 0}));
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u) << "the player's file changed its mode";
     EXPECT_EQ(FolderEntries(dotfiles), 1u);

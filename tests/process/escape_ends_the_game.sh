@@ -4,7 +4,8 @@
 # The real program under the current X server: Escape on its window ends it with status 0, and
 # both save files are written into the XDG folders. Usage: escape_ends_the_game.sh GAME
 set -u
-# The tables' counts: game_modes, high_score_places, settings_lines, score_lines.
+# The tables' counts: game_modes, high_score_places, settings_lines, score_lines, and the
+# later settings' defaults.
 eval "$("${BRIKKA_TABLE_COUNTS:?the brikka_table_counts program of the build}")"
 game="$1"
 dir=$(mktemp -d)
@@ -30,5 +31,11 @@ status=$?
 cat "$dir/log"
 echo "status $status"
 [ "$status" -eq 0 ] || exit 1
-cmp <(printf '0\n0\n0\n1\n0\n0\n0\n64\n64\n') "$dir/cfg/brikkastravok/BK100_01.cfg" || exit 1
+# The nine lines of the oldest settings file, then every later setting at its default.
+later=""
+for ((id = 9; id < settings_lines; id++)); do
+    default="later_setting_default_$id"
+    later+="${!default:?no default for setting $id}\n"
+done
+cmp <(printf '0\n0\n0\n1\n0\n0\n0\n64\n64\n'"$later") "$dir/cfg/brikkastravok/BK100_01.cfg" || exit 1
 [ "$(wc -l <"$dir/dat/brikkastravok/BK100_02.cfg")" -eq "$score_lines" ] || exit 1

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <string>
 
 #include "saves/save_files.h"  // the settings ids and the table sizes
 
@@ -14,5 +16,15 @@ constexpr size_t SettingsFileLines = SettingCount;  // a line per setting
 constexpr size_t HighScoreEntryLines = 4;           // name, level, lines, score
 constexpr size_t HighScoreTableLines = HighScorePlaces * HighScoreEntryLines;
 constexpr size_t HighScoreFileLines = GameModeCount * HighScoreTableLines;  // the tables in mode order
+
+// A settings file as the game writes it: the oldest file's nine lines as given, then every
+// setting added after them at its default, so that a test of those nine holds for a tenth.
+inline std::string SettingsFileText(std::initializer_list<Sint32> oldest) {
+    std::string text;
+    int id = 0;
+    for (Sint32 value : oldest) text += std::to_string(value) + "\n", ++id;
+    for (; id < SettingCount; ++id) text += std::to_string(Settings[id].Default) + "\n";
+    return text;
+}
 
 }  // namespace testsupport
