@@ -16,18 +16,27 @@ static void Capitals(char* text) {
 }
 
 // The keys whose own names read better than the media library's.
+enum KeyNameId : Uint8 {
+    KeyNameSpace,
+    KeyNameReturn,
+    KeyNameKeypadEnter,
+    KeyNameBackspace,
+    KeyNameEscape,
+    KeyNameCount
+};
 // clang-format off
 static const struct {
     Uint16 Sym;
     const char* Name;
 } KeyNames[] = {
-    {SDLK_SPACE, "SPACE"},
-    {SDLK_RETURN, "ENTER"},
-    {SDLK_KP_ENTER, "KEYPAD ENTER"},
-    {SDLK_BACKSPACE, "BACKSPACE"},
-    {SDLK_ESCAPE, "ESC"},
+    {SDLK_SPACE, "SPACE"},              // KeyNameSpace
+    {SDLK_RETURN, "ENTER"},             // KeyNameReturn
+    {SDLK_KP_ENTER, "KEYPAD ENTER"},    // KeyNameKeypadEnter
+    {SDLK_BACKSPACE, "BACKSPACE"},      // KeyNameBackspace
+    {SDLK_ESCAPE, "ESC"},               // KeyNameEscape
 };
 // clang-format on
+static_assert(sizeof KeyNames / sizeof *KeyNames == KeyNameCount, "one row per key named here");
 
 void KeyName(const KeyBinding& key, char (&name)[InputNameSize]) {
     name[0] = 0;
@@ -59,14 +68,17 @@ void KeyName(const KeyBinding& key, char (&name)[InputNameSize]) {
     Capitals(name);
 }
 
+// By index 0 to 3, as SDL's hat bits 1, 2, 4 and 8.
+enum { HatWayCount = 4 };
 static const char* const HatWays[] = {"UP", "RIGHT", "DOWN", "LEFT"};
+static_assert(sizeof HatWays / sizeof *HatWays == HatWayCount, "a name per way of the hat");
 
 void PadInputName(const PadBinding& input, char (&name)[InputNameSize]) {
     if (input.Kind == PadNone || input.Kind >= PadInputKindCount) {
         std::snprintf(name, sizeof name, "-");
         return;
     }
-    if (input.Kind == PadHat && input.Index < 4) {
+    if (input.Kind == PadHat && input.Index < HatWayCount) {
         std::snprintf(name, sizeof name, "HAT %s", HatWays[input.Index]);
         return;
     }

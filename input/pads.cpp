@@ -9,15 +9,17 @@ enum { AxisThreshold = 16384 };  // half of full deflection either way
 // follows from how many buttons there are: eight (four face, two shoulder, Select, Start), ten
 // (four shoulder buttons, Select 8, Start 9), eleven or twelve (two shoulders, Back 6, Start 7,
 // the guide and the stick presses), thirteen and more (the triggers as buttons 6 and 7 too).
+enum StartRowId : Uint8 { StartOnThirteen, StartOnEleven, StartOnTen, StartOnEight, StartRowCount };
 // clang-format off
 // buttons at least   start
 static const Uint8 StartButtons[][2] = {
-    {13, 9},
-    {11, 7},
-    {10, 9},
-    {8, 7},
+    {13, 9},  // StartOnThirteen
+    {11, 7},  // StartOnEleven
+    {10, 9},  // StartOnTen
+    {8, 7},   // StartOnEight
 };
 // clang-format on
+static_assert(sizeof StartButtons / sizeof *StartButtons == StartRowCount, "one row per kind of pad");
 
 Uint8 StartLikeButton(Uint8 buttons) {
     for (const auto& row : StartButtons)

@@ -38,7 +38,7 @@ static_assert(sizeof KeyChars / sizeof *KeyChars == KeyCharRowCount, "one row pe
 
 // The letter rows of a US keyboard by X keycode: first keycode, its letters.
 // clang-format off
-static const struct {
+static constexpr struct {
     Uint8 First;
     const char* Letters;
 } LetterRows[] = {
@@ -47,6 +47,13 @@ static const struct {
     {52, "zxcvbnm"},
 };
 // clang-format on
+static constexpr int LettersInRows() {
+    int letters = 0;
+    for (const auto& row : LetterRows)
+        for (const char* c = row.Letters; *c; ++c) ++letters;
+    return letters;
+}
+static_assert(LettersInRows() == 26, "the three rows hold the 26 letters");
 
 Uint8 LatinLetterOfKey(Uint8 scancode) {
     for (const auto& row : LetterRows) {

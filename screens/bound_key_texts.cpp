@@ -11,22 +11,35 @@
 #include "input/key_names.h"
 
 // How the texts name each action's default key.
+enum KeyMentionId : Uint8 {
+    MentionZ,
+    MentionX,
+    MentionSpacebar,
+    MentionSpace,
+    MentionP,
+    MentionW,
+    MentionLeft,
+    MentionRight,
+    MentionUp,
+    KeyMentionCount
+};
 // clang-format off
 static const struct {
     const char* Named;
     Uint8 Action;
 } KeyMentions[] = {
-    {"[Z]",        ActionTurnAnticlockwise},
-    {"[X]",        ActionTurnClockwise},
-    {"[SPACEBAR]", ActionPause},
-    {"[SPACE]",    ActionPause},
-    {"[P]",        ActionNextTrack},
-    {"[W]",        ActionWinKey},
-    {"[LEFT]",     ActionLeft},
-    {"[RIGHT]",    ActionRight},
-    {"[UP]",       ActionUp},
+    {"[Z]",        ActionTurnAnticlockwise},  // MentionZ
+    {"[X]",        ActionTurnClockwise},      // MentionX
+    {"[SPACEBAR]", ActionPause},              // MentionSpacebar
+    {"[SPACE]",    ActionPause},              // MentionSpace
+    {"[P]",        ActionNextTrack},          // MentionP
+    {"[W]",        ActionWinKey},             // MentionW
+    {"[LEFT]",     ActionLeft},               // MentionLeft
+    {"[RIGHT]",    ActionRight},              // MentionRight
+    {"[UP]",       ActionUp},                 // MentionUp
 };
 // clang-format on
+static_assert(sizeof KeyMentions / sizeof *KeyMentions == KeyMentionCount, "one row per key the texts name");
 
 enum { KeptResults = 4, ResultSize = 160 };
 
