@@ -16,7 +16,8 @@ enum ControlsRowId : Uint8 {
 
 enum {
     ControlsFirstRowY = 52,
-    ControlsRowHeight = 36,
+    ControlsListBottom = 448,  // the action rows share what lies between, 36 each for eleven
+    ControlsRowHeight = (ControlsListBottom - ControlsFirstRowY) / ActionCount,
     ControlsDefaultsY = ControlsFirstRowY + ActionCount * ControlsRowHeight + 6,
     ControlsMessageY = ControlsDefaultsY + 40,
     ControlsMessageSpacing = 32,
