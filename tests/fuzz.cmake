@@ -37,7 +37,7 @@ ExternalProject_Add(brikka_fuzz_library
   BUILD_BYPRODUCTS ${BRIKKA_FUZZ_LIBRARY})
 
 pkg_get_variable(BRIKKA_SDL_INCLUDE sdl includedir)
-foreach(target settings highscores)
+foreach(target settings highscores controls)
   set(binary ${BRIKKA_FUZZ_DIR}/${target}_fuzz)
   add_custom_command(OUTPUT ${binary}
     COMMAND ${BRIKKA_CLANGXX} -std=c++17 ${BRIKKA_FUZZ_FLAGS} -fsanitize=fuzzer -Wall -Wextra
