@@ -1,37 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
-// The fixed-rate frame loop: poll, dispatch one screen handler, sleep out the budget.
+// The fixed-rate frame loop: poll, dispatch one screen handler, enter a requested screen, sleep
+// out the budget.
 #include "app/program.h"
 #include "app/quit_signals.h"
 #include "core/game.h"
 #include "input/control.h"
-#include "screens/screens.h"
-
-typedef void (*ScreenHandler)();
+#include "screens/screen_table.h"
 
 ScreenDispatchHook screenDispatchHook = nullptr;
-
-// One row per Screen value; null rows (value 1) run no handler.
-// clang-format off
-static const ScreenHandler ScreenHandlers[] = {
-    RunFirstMessageScreen,    // ScreenFirstMessage
-    nullptr,                  // 1: no screen
-    RunSdlLogoScreen,         // ScreenSdlLogo
-    RunMakerLogoScreen,       // ScreenMakerLogo
-    RunTitleScreen,           // ScreenTitle
-    RunMusicSelectionScreen,  // ScreenNewGame
-    RunPlayingScreen,         // ScreenPlaying
-    RunGameOverScreen,        // ScreenGameOver
-    RunOptionsScreen,         // ScreenOptions
-    RunHighScoresScreen,      // ScreenHighScores
-    RunNameEntryScreen,       // ScreenNameEntry
-    RunStaffScreen,           // ScreenStaff
-    RunHowToPlayScreen,       // ScreenHowToPlay
-    RunHistoryScreen,         // ScreenHistory
-    RunControlsScreen,        // ScreenControls
-};
-// clang-format on
-static_assert(sizeof ScreenHandlers / sizeof *ScreenHandlers == ScreenCount, "one row per screen id");
 
 void RunFrame() {
     game->FrameTicks = SDL_GetTicks();
@@ -41,12 +18,15 @@ void RunFrame() {
     control->PollInput();
     if (QuitSignalled) game->QuitRequested = 1;
 
-    // Any value outside the table is an idle frame.
+    // One frame of the current screen. A value that names no screen is an idle frame.
     const Uint8 screen = game->CurrentScreen;
-    if (screen < ScreenCount && ScreenHandlers[screen] && (!screenDispatchHook || screenDispatchHook(screen)))
-        ScreenHandlers[screen]();
+    const ScreenRow* row = ScreenRowFor(screen);
+    if (row && (!screenDispatchHook || screenDispatchHook(screen))) row->Run();
     // A look away is news for one frame's screen only.
     game->LookedAway = 0;
+
+    // A screen that frame asked for sets itself up now, before the sleep and the next poll.
+    CarryOutScreenRequest();
 
     // No catch-up: an overlong frame is followed at once by the next. The comparison is plain
     // unsigned, so a deadline past the tick counter's wrap-around does not sleep.

@@ -14,6 +14,7 @@ void Audio::PlayMusic(Uint8 id, int loops) {
     if (!SoundDeviceOpen()) return;
     if (Mix_PlayingMusic() == 1) Mix_HaltMusic();  // so the same track restarts from its beginning
     ApplyMusicVolume();
+    MusicStarted = id;
     if (Mix_PlayMusic(Music[id], loops) == -1) printf("Mix_PlayMusic: %s\n", SDL_GetError());
 }
 

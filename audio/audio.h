@@ -74,6 +74,7 @@ public:
     void ApplySoundVolume();
 
     Mix_Music* Music[MusicCount];
+    Uint8 MusicStarted = MusicCount;  // the MusicId PlayMusic started last, MusicCount before any
     Sint32 MusicVolume;
     Uint8 InGameTrack;  // 0..9, played as music id InGameTrack + 2
     Mix_Chunk* Sounds[SoundCount];

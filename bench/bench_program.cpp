@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
+#include "screens/screens.h"
 #include "tests/support/quiet_input.h"
 
 static std::string TempFolder;
@@ -52,7 +53,7 @@ void StopBenchProgram() {
 
 void SetUpMidGame() {
     testsupport::QuietInput();
-    game->Paused = 0;
+    Paused = 0;
     game->CurrentScreen = ScreenPlaying;
     srand(7);
     engine->GameMode = GameModeTimeAttack60;  // the panel shows the time row too

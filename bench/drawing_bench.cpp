@@ -68,10 +68,10 @@ BENCHMARK(BM_Present)->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->
 static void BM_PausedFrame(benchmark::State& state) {
     SetUpMidGame();
     engine->DrawPlayfield(true);
-    game->Paused = 1;
+    Paused = 1;
     RunPlayingScreen();
     for (auto _ : state) RunPlayingScreen();
-    game->Paused = 0;
+    Paused = 0;
 }
 BENCHMARK(BM_PausedFrame)->Unit(benchmark::kMicrosecond)->Repetitions(Repetitions)->DisplayAggregatesOnly();
 

@@ -140,10 +140,6 @@ public:
 
 extern Brikka_EnginE* engine;
 
-// Where each staff-roll line starts (StaffLineCount rows): every new game puts them there, and
-// the staff screen knows its first frame by line 0 still being at its start.
-extern const Sint32 StaffLineStartY[];
-
 // Gives one mode's table its five default entries: the engine's own, or a table read from a file.
 void SetDefaultHighScoreTable(char (&names)[HighScorePlaces][HighScoreNameSize], Uint16 (&levels)[HighScorePlaces],
                               Uint16 (&lines)[HighScorePlaces], Uint32 (&scores)[HighScorePlaces]);

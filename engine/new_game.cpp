@@ -7,20 +7,8 @@
 
 #include "core/game.h"
 #include "engine/game_mode_rules.h"
-#include "input/control.h"
 
 enum { SpawnColumn = 5, SpawnRow = 0 };
-
-// Start positions of the staff-roll lines: seven-and-a-half pairs of credits 100 pixels apart,
-// then the closing lines.
-// clang-format off
-const Sint32 StaffLineStartY[] = {
-    650,  690,  750,  790,  850,  890,  950,  990,  1050, 1090, 1150, 1190, 1250, 1290,
-    1350, 1390, 1450, 1490, 1550, 1590, 1650, 1690, 1750, 1790, 1850, 1890, 1950, 1990,
-    2250, 2310, 2350, 2410, 2470,
-};
-// clang-format on
-static_assert(sizeof StaffLineStartY / sizeof *StaffLineStartY == StaffLineCount, "one start per staff line");
 
 void Brikka_EnginE::InitializePlayfield() {
     for (auto& column : Playfield)
@@ -84,9 +72,6 @@ void Brikka_EnginE::SetupForNewGame() {
     IncomingLineTimer = FirstIncomingLineFrames;
     DangerSoundTimer = 0;
 
-    // Pieces keep moving while a direction is held.
-    control->DirectionOnPressOnly = 0;
-
     NewHighScorePlace = PlaceNone;
     NameInputLength = 0;
     NewTopScoreShown = 0;
@@ -94,8 +79,6 @@ void Brikka_EnginE::SetupForNewGame() {
     WonGame = 0;
     WinKeyUsed = 0;
 
-    for (int i = 0; i < StaffLineCount; ++i) game->StaffLineY[i] = StaffLineStartY[i];
-
     HighScoreBlinkTimer = 0;
-    game->GameOverFrame = 0;
+    game->GameEnded = 0;
 }

@@ -175,9 +175,9 @@ void Brikka_EnginE::DrawPlayfield(bool withPiece) {
                 DrawShape(*this, SpriteBoxWhite, PieceScreenX, CellScreenY(landingY), 100);
         }
 
-        // The piece, bleached while the game-over sequence runs.
+        // The piece, bleached once the game has ended.
         DrawShape(*this, static_cast<Uint8>(Piece + SpriteBoxBlack), PieceScreenX, PieceScreenY, 255);
-        if (game->CurrentScreen == ScreenGameOver) DrawShape(*this, SpriteBoxWhite, PieceScreenX, PieceScreenY, 128);
+        if (game->GameEnded) DrawShape(*this, SpriteBoxWhite, PieceScreenX, PieceScreenY, 128);
     }
 
     // The next piece inside its frame, the rotation-1 shape's two box rows; hidden, the

@@ -27,8 +27,8 @@ static bool IsCountedAction(Uint8 action) { return action <= ActionTurnClockwise
 // player can never lock themselves out of a menu whatever is bound.
 static bool MenuKeysOn(const Control& c) { return c.DirectionOnPressOnly != 0; }
 
-// On the name entry every key but Return types: the bound turn and confirm keys are letters.
-static bool KeysAreLetters() { return game->CurrentScreen == ScreenNameEntry; }
+// While a name is typed every key but Return types: the bound turn and confirm keys are letters.
+static bool KeysAreLetters() { return control->ButtonKeysAreLetters; }
 
 static bool ActionKey(const Control& c, Uint8 action, const SDL_keysym& key) {
     const Uint16 sym = static_cast<Uint16>(key.sym);
@@ -235,8 +235,8 @@ static void ReadKeyboard(Control& c, const Uint8* keys) {
     in.RightCounted = TakePress(c.PressesWaiting[ActionRight]);
     ApplyDirections(c, SlotKeyboard, in);
 
-    // On the name entry the turn keys are letters only; their held flags wait as they are, and
-    // their presses are not kept for the screen after.
+    // While a name is typed the turn keys are letters only; their held flags wait as they are,
+    // and their presses are not kept for the screen after.
     if (!KeysAreLetters()) {
         Press(ActionKeyDown(c, keys, ActionTurnAnticlockwise), TakePress(c.PressesWaiting[ActionTurnAnticlockwise]),
               c.Button1Held[SlotKeyboard], c.Button1[SlotKeyboard], 1);

@@ -77,7 +77,8 @@ public:
     Uint8 DownHeld[SlotCount];
     Uint8 LeftHeld[SlotCount];
     Uint8 RightHeld[SlotCount];
-    Uint8 DirectionOnPressOnly;  // 1: every direction only on its press; 0: down/left/right while held
+    Uint8 DirectionOnPressOnly;      // 1: every direction only on its press; 0: down/left/right while held
+    Uint8 ButtonKeysAreLetters = 0;  // 1: a name is typed: the turn and confirm keys are letters only
     Sint32 MouseX;
     Sint32 MouseY;
     SDL_Joystick* Joystick[PadSlots];  // joystick 1 and 2, or null

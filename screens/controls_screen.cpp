@@ -16,6 +16,7 @@
 #include "saves/save_files.h"
 #include "screens/menu_kit.h"
 #include "screens/options_screen.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 
 const MenuFrame ControlsFrame = {"CONTROLS", 10};
@@ -155,11 +156,7 @@ static Uint8 ClickedRow() {
 
 // Called once per frame by the frame loop while CurrentScreen is ScreenControls.
 void RunControlsScreen() {
-    if (game->ScreenDrawn == 0) {
-        DrawControlsScreen();
-        Present();
-        game->ScreenDrawn = 1;
-    }
+    ShowScreen(DrawControlsScreen);
     // During a capture the input is the capture's: nothing else moves.
     if (capturingAction < ControlsRowCount) {
         if (control->Capture != CaptureWaiting) FinishCapture();
@@ -184,8 +181,16 @@ void RunControlsScreen() {
 
     if (PressMenuButton(PlaceControlsBack) == 1) {
         Say("");
-        confirmReleased = false;
         SaveControls();
-        LeaveMenuScreen(ScreenOptions, OptionsRowBack);
+        LeaveMenuScreen(ScreenOptions);
     }
 }
+
+// On the first action's row; a confirm still down from the press that opened the screen is let
+// go of before it can start a capture.
+static void EnterControlsScreen() {
+    game->MenuCursor = 0;
+    confirmReleased = false;
+}
+
+const ScreenRow ControlsScreen = {RunControlsScreen, EnterControlsScreen, DirectionsOnPress, KeysPress};

@@ -8,6 +8,7 @@
 #include "engine/brikka_engine.h"
 #include "presentation/present.h"
 #include "presentation/visuals.h"
+#include "screens/screen_table.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 
@@ -83,11 +84,14 @@ static void DrawWordsUpTo(Uint8 letters) {
     DrawScreenText(shown);
 }
 
+// Frames since the sequence began.
+Uint16 GameOverFrame = 0;
+
 // Called once per frame by the frame loop while CurrentScreen is ScreenGameOver.
 void RunGameOverScreen() {
-    ++game->GameOverFrame;
+    ++GameOverFrame;
     for (const GameOverStep& step : GameOverSteps) {
-        if (step.Frame != game->GameOverFrame) continue;
+        if (step.Frame != GameOverFrame) continue;
         switch (step.Action) {
         case ShowWithoutPiece:
         case ShowWithPiece:
@@ -104,9 +108,14 @@ void RunGameOverScreen() {
             // the next game composes its own.
             visuals->ReleasePlayfieldPictures();
             visuals->FadeOut();
-            game->CurrentScreen = ScreenStaff;
+            RequestScreen(ScreenStaff);
             break;
         }
         if (step.Sound >= 0) audio->PlaySound(static_cast<Uint8>(step.Sound));
     }
 }
+
+static void EnterGameOverScreen() { GameOverFrame = 0; }
+
+// No input: the directions stay as the game left them.
+const ScreenRow GameOverScreen = {RunGameOverScreen, EnterGameOverScreen, DirectionsHeld, KeysPress};

@@ -10,6 +10,7 @@
 #include "presentation/visuals.h"
 #include "screens/buttons.h"
 #include "screens/menu_kit.h"
+#include "screens/screen_table.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 
@@ -108,8 +109,6 @@ static void DrawHighScoresScreen() {
     else if (game->MenuCursor == MenuButtonPlaces[PlaceHighScoresBack].Slot) DrawMenuButtonMarks(PlaceHighScoresBack);
     DrawBottomRule();
     DrawMenuButton(PlaceHighScoresBack);
-    Present();
-    game->ScreenDrawn = 1;
 }
 
 // Round the modes by remainder rather than WrapStep: a mode id beyond the table (a test's, or an
@@ -123,11 +122,11 @@ static void StepGameMode(int step) {
 }
 
 void RunHighScoresScreen() {
-    if (game->ScreenDrawn == 0) DrawHighScoresScreen();
+    ShowScreen(DrawHighScoresScreen);
 
     ++engine->HighScoreBlinkTimer;
     if (engine->HighScoreBlinkTimer > BlinkPeriodLast) engine->HighScoreBlinkTimer = 0;
-    if (engine->HighScoreBlinkTimer == 0 || engine->HighScoreBlinkTimer == BlinkRedFrom) game->ScreenDrawn = 0;
+    if (engine->HighScoreBlinkTimer == 0 || engine->HighScoreBlinkTimer == BlinkRedFrom) RedrawScreen();
 
     bool acted = false;
     switch (control->Direction[SlotAny]) {
@@ -161,6 +160,14 @@ void RunHighScoresScreen() {
     }
 
     if (PressMenuButton(PlaceHighScoresBack) == 1) {
-        LeaveMenuScreen(ScreenTitle, 0, MusicTitle);
+        LeaveMenuScreen(ScreenTitle);
     }
 }
+
+// On Back, with the tables' own music, however they were reached.
+static void EnterHighScoresScreen() {
+    game->MenuCursor = MenuButtonPlaces[PlaceHighScoresBack].Slot;
+    PlayScreenMusic(MusicHighScores);
+}
+
+const ScreenRow HighScoresScreen = {RunHighScoresScreen, EnterHighScoresScreen, DirectionsOnPress, KeysPress};

@@ -10,6 +10,8 @@
 #include "presentation/visuals.h"
 #include "screens/bound_key_texts.h"
 #include "screens/maker_texts.h"
+#include "screens/menu_kit.h"
+#include "screens/screen_table.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 
@@ -105,58 +107,52 @@ static void DrawMakerLogo() {
     DrawScreenText(MakerLogoAddressText);
 }
 
+// Frames left before a timed intro screen moves on: set as it is entered, counted down by it.
+Uint16 IntroTimer = 0;
+
 // Fade out, rest on the dark screen, and hand over to the next screen of the chain. A player
 // who skipped is not kept waiting: one fade frame and no rest.
 static void LeaveIntroScreen(Uint8 nextScreen, void (*picture)(), bool skipped) {
-    game->ScreenDrawn = 0;
     if (skipped && control->Action[ActionPause] == 1) carried = {nextScreen, skipHeldThrough, SDL_GetTicks()};
     else carried.Into = ScreenCount;
     if (skipped) visuals->FadeOutQuickly();
     else visuals->FadeOut(picture);
-    game->CurrentScreen = nextScreen;
+    RequestScreen(nextScreen);
     // Nor is the next screen kept for the end of this frame's budget.
     if (skipped) game->NextFrameTicks = SDL_GetTicks();
     else Hold(IntroPauseMs);
 }
 
 void RunFirstMessageScreen() {
-    const bool drawing = game->ScreenDrawn == 0;
-    if (drawing) {
-        visuals->FadeIn(DrawFirstMessage);
-        game->ScreenDrawn = 1;
-    }
+    const bool drawing = ShowScreen(DrawFirstMessage, RevealByFade);
     // No time limit: the message waits for the player.
-    if (SkipRequested(drawing)) {
-        LeaveIntroScreen(ScreenSdlLogo, DrawFirstMessage, true);
-        game->IntroTimer = SdlLogoFrames;
-    }
+    if (SkipRequested(drawing)) LeaveIntroScreen(ScreenSdlLogo, DrawFirstMessage, true);
 }
 
 void RunSdlLogoScreen() {
-    const bool drawing = game->ScreenDrawn == 0;
-    if (drawing) {
-        visuals->FadeIn(DrawSdlLogo);
-        game->ScreenDrawn = 1;
-    }
+    const bool drawing = ShowScreen(DrawSdlLogo, RevealByFade);
     // The drawing frame counts too, so the screen lasts exactly its number of frames.
-    --game->IntroTimer;
-    if (game->IntroTimer == 0 || SkipRequested(drawing)) {
-        LeaveIntroScreen(ScreenMakerLogo, DrawSdlLogo, game->IntroTimer != 0);
-        game->IntroTimer = MakerLogoFrames;
-    }
+    --IntroTimer;
+    if (IntroTimer == 0 || SkipRequested(drawing)) LeaveIntroScreen(ScreenMakerLogo, DrawSdlLogo, IntroTimer != 0);
 }
 
+// The title music starts as the maker's logo fades in and keeps playing through the title and
+// its menus.
+static void StartTitleMusic() { audio->PlayMusic(MusicTitle, -1); }
+
 void RunMakerLogoScreen() {
-    const bool drawing = game->ScreenDrawn == 0;
-    if (drawing) {
-        // The title music starts here and keeps playing through the title and its menus.
-        audio->PlayMusic(MusicTitle, -1);
-        visuals->FadeIn(DrawMakerLogo);
-        game->ScreenDrawn = 1;
-    }
-    --game->IntroTimer;
-    if (game->IntroTimer == 0 || SkipRequested(drawing)) {
-        LeaveIntroScreen(ScreenTitle, DrawMakerLogo, game->IntroTimer != 0);
+    const bool drawing = ShowScreen(DrawMakerLogo, RevealByFade, StartTitleMusic);
+    --IntroTimer;
+    if (IntroTimer == 0 || SkipRequested(drawing)) {
+        LeaveIntroScreen(ScreenTitle, DrawMakerLogo, IntroTimer != 0);
         visuals->ReleaseIntroPictures();
     }
 }
+
+static void EnterSdlLogoScreen() { IntroTimer = SdlLogoFrames; }
+static void EnterMakerLogoScreen() { IntroTimer = MakerLogoFrames; }
+
+// The start-up chain reads no directions, and waits for no name.
+const ScreenRow FirstMessageScreen = {RunFirstMessageScreen, nullptr, DirectionsOnPress, KeysPress};
+const ScreenRow SdlLogoScreen = {RunSdlLogoScreen, EnterSdlLogoScreen, DirectionsOnPress, KeysPress};
+const ScreenRow MakerLogoScreen = {RunMakerLogoScreen, EnterMakerLogoScreen, DirectionsOnPress, KeysPress};

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "engine/brikka_engine.h"
 #include "input/control.h"
+#include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "screens/buttons.h"
 #include "screens/controls_screen.h"
@@ -80,9 +81,27 @@ void DrawMenuFrame(const MenuFrame& frame) {
 
 void DrawBottomRule() { visuals->DrawTextOutlined(GameFont, MenuRule, 255, 255, 0, 0, BottomRuleY, JustifyCenter); }
 
+bool ShowScreen(void (*compose)(), ScreenReveal reveal, void (*before)()) {
+    if (game->ScreenDrawn) return false;
+    if (before) before();
+    if (reveal == RevealByFade) visuals->FadeIn(compose);
+    else {
+        compose();
+        Present();
+    }
+    game->ScreenDrawn = 1;
+    return true;
+}
+
+void RedrawScreen() { game->ScreenDrawn = 0; }
+
 void AcknowledgeMenuAction() {
     audio->PlaySound(SoundPieceDrop);
-    game->ScreenDrawn = 0;
+    RedrawScreen();
+}
+
+void PlayScreenMusic(Uint8 track) {
+    if (audio->MusicStarted != track) audio->PlayMusic(track, -1);
 }
 
 void DrawButtonMarks(Sint16 y) {
@@ -97,11 +116,8 @@ void DrawPagingMarks(Sint16 y) {
     DrawScreenTextAt(MenuMarks[MarkPagingRight], y);
 }
 
-void LeaveMenuScreen(Uint8 next, Uint8 cursor, Sint16 music) {
-    game->ScreenDrawn = 0;
+void LeaveMenuScreen(Uint8 next) {
     visuals->FadeOut();
     buttons->ResetButtons();
-    if (music >= 0) audio->PlayMusic(static_cast<Uint8>(music), -1);
-    game->CurrentScreen = next;
-    game->MenuCursor = cursor;
+    RequestScreen(next);
 }

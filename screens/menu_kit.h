@@ -78,8 +78,24 @@ inline Uint8 WrapStep(Uint8 value, Uint8 count, bool forward) {
     return value == 0 ? static_cast<Uint8>(count - 1) : static_cast<Uint8>(value - 1);
 }
 
+// How a screen's picture appears on the frame it is drawn: presented at once, or faded in.
+enum ScreenReveal : Uint8 { RevealAtOnce, RevealByFade };
+
+// Called first in the handler of a menu or information screen, every frame. On a frame where the
+// screen is not drawn yet (its first, or one after RedrawScreen) compose draws the whole picture,
+// which is then presented or faded in (a fade calls compose for each of its frames); before, if
+// given, runs just before it first shows. Then the screen counts as drawn until something changes.
+// True on the frame that drew it.
+bool ShowScreen(void (*compose)(), ScreenReveal reveal = RevealAtOnce, void (*before)() = nullptr);
+// Something visible changed: the next frame draws the whole screen again.
+void RedrawScreen();
+
 // Every menu action clicks and redraws the screen, also when it changed nothing.
 void AcknowledgeMenuAction();
+
+// Called by a screen as it is entered: its track starts, unless it is the one playing already
+// (the title's goes on when the options or a help text return to it).
+void PlayScreenMusic(Uint8 track);
 
 // The marks beside a highlighted row, drawn at the row's y (their own Y is unused): "=>" and "<="
 // 150 in from the edges point in at a button; "<=" and "=>" at the very edges point out at a row
@@ -92,6 +108,5 @@ void DrawMenuButtonMarks(Uint8 place);  // beside the button at MenuButtonPlaces
 void DrawPagingMarks(Sint16 y);
 
 // Called by a menu screen's handler when the press of the button that leaves it completes: the
-// screen fades out, the buttons forget their presses, track music starts (unless -1), and
-// next is entered with its cursor on row cursor, to be drawn afresh on its first frame.
-void LeaveMenuScreen(Uint8 next, Uint8 cursor, Sint16 music = -1);
+// screen fades out, the buttons forget their presses, and next is requested (it sets itself up).
+void LeaveMenuScreen(Uint8 next);

@@ -9,6 +9,7 @@
 #include "presentation/visuals.h"
 #include "screens/bound_key_texts.h"
 #include "screens/menu_kit.h"
+#include "screens/screen_table.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 #include "screens/title_screen.h"
@@ -62,26 +63,24 @@ static void DrawMusicSelectionScreen() {
 }
 
 void RunMusicSelectionScreen() {
-    if (game->ScreenDrawn == 0) {
-        // No fade-in: the title faded out just before.
-        DrawMusicSelectionScreen();
-        Present();
-        game->ScreenDrawn = 1;
-    }
+    // No fade-in: the title faded out just before.
+    ShowScreen(DrawMusicSelectionScreen);
 
     Uint8 direction = control->Direction[SlotAny];
     if (direction == DirectionLeft || direction == DirectionRight) {
         audio->InGameTrack = WrapStep(audio->InGameTrack, InGameTrackCount, direction == DirectionRight);
-        game->ScreenDrawn = 0;
+        RedrawScreen();
         Hold(TrackChangePauseMs);  // no click: the new track is the feedback
     }
 
+    // The previewed track keeps playing as the game's music.
     if (control->Button1[SlotAny] == 1 || control->Button2[SlotAny] == 1) {
-        // The previewed track keeps playing as the game's music.
-        game->ScreenDrawn = 0;
         visuals->FadeOut();
-        game->CurrentScreen = ScreenPlaying;
-        engine->SetupForNewGame();
-        visuals->FadeIn([] { engine->DrawPlayfield(true); });  // the layer makes it again
+        RequestScreen(ScreenPlaying);
     }
 }
+
+static void EnterMusicSelectionScreen() { game->MenuCursor = 0; }
+
+const ScreenRow MusicSelectionScreen = {RunMusicSelectionScreen, EnterMusicSelectionScreen, DirectionsOnPress,
+                                        KeysPress};

@@ -10,6 +10,7 @@
 #include "saves/save_files.h"
 #include "screens/buttons.h"
 #include "screens/menu_kit.h"
+#include "screens/screen_table.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 
@@ -44,8 +45,6 @@ static void DrawNameEntryScreen() {
     if (const char* name = NameBeingEntered()) DrawTextInPlace(TextSlots[TextSlotNameBeingEntered], name);
     if (game->MenuCursor == MenuButtonPlaces[PlaceNameEntryExit].Slot) DrawMenuButtonMarks(PlaceNameEntryExit);
     DrawMenuButton(PlaceNameEntryExit);
-    Present();
-    game->ScreenDrawn = 1;
 }
 
 static void AcceptKey() {
@@ -54,7 +53,7 @@ static void AcceptKey() {
 }
 
 void RunNameEntryScreen() {
-    if (game->ScreenDrawn == 0) DrawNameEntryScreen();
+    ShowScreen(DrawNameEntryScreen);
 
     char* name = NameBeingEntered();
     Uint8 key = control->KeyChar;
@@ -78,6 +77,15 @@ void RunNameEntryScreen() {
         Hold(LeavePauseMs);
         // On the disk at once: another copy's save, a hang-up or a lost display cannot take it.
         SaveHighScores();
-        LeaveMenuScreen(ScreenHighScores, 1, MusicHighScores);
+        LeaveMenuScreen(ScreenHighScores);
     }
 }
+
+// On Exit, with the music of a new best score or of a lower place.
+static void EnterNameEntryScreen() {
+    game->MenuCursor = MenuButtonPlaces[PlaceNameEntryExit].Slot;
+    audio->PlayMusic(engine->NewHighScorePlace == 0 ? MusicNewTopScore : MusicNewHighScore, -1);
+}
+
+// Z and X are letters of the name.
+const ScreenRow NameEntryScreen = {RunNameEntryScreen, EnterNameEntryScreen, DirectionsOnPress, KeysAreText};

@@ -14,6 +14,7 @@
 #include "saves/save_files.h"
 #include "screens/buttons.h"
 #include "screens/menu_kit.h"
+#include "screens/screen_table.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 
@@ -131,24 +132,27 @@ static bool ControlsEntryPressed() {
 
 void RunOptionsScreen() {
     control->LookForNewPads();
-    if (game->ScreenDrawn == 0) {
-        DrawOptionsScreen();
-        Present();
-        game->ScreenDrawn = 1;
-    }
+    ShowScreen(DrawOptionsScreen);
 
     const bool toControls = ControlsEntryPressed();
     HandleDirection();
     HandleClick();
     if (toControls) {
         audio->PlaySound(SoundPieceDrop);  // as a button's press clicks
-        LeaveMenuScreen(ScreenControls, 0);
+        LeaveMenuScreen(ScreenControls);
         return;
     }
 
     if (PressMenuButton(PlaceOptionsBack) == 1) {
         // Saved now, so that a later crash, a lost display or another copy cannot undo them.
         SaveSettings();
-        LeaveMenuScreen(ScreenTitle, 0);
+        LeaveMenuScreen(ScreenTitle);
     }
 }
+
+// On the first row from the title; back from the controls, on the row that opened them.
+static void EnterOptionsScreen() {
+    game->MenuCursor = game->PreviousScreen == ScreenControls ? OptionsRowBack : OptionsRowGameMode;
+}
+
+const ScreenRow OptionsScreen = {RunOptionsScreen, EnterOptionsScreen, DirectionsOnPress, KeysPress};

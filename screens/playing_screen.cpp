@@ -16,6 +16,7 @@
 #include "presentation/visuals.h"
 #include "screens/bound_key_texts.h"
 #include "screens/menu_kit.h"
+#include "screens/screen_table.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 
@@ -97,10 +98,13 @@ static void ShowPauseTexts() {
     if (changed) Present();
 }
 
+// 1 while the pause message shows.
+Uint8 Paused = 0;
+
 static void RunPausedFrame() {
     ShowPauseTexts();
     if (!control->Action[ActionPause]) return;
-    game->Paused = 0;
+    Paused = 0;
     audio->PlaySound(SoundLevelUp);
     Mix_ResumeMusic();
     Hold(PauseKeyMs);
@@ -108,7 +112,7 @@ static void RunPausedFrame() {
 
 // Called once per frame by the frame loop while CurrentScreen is ScreenPlaying.
 void RunPlayingScreen() {
-    if (game->Paused) {
+    if (Paused) {
         RunPausedFrame();
         return;
     }
@@ -166,9 +170,18 @@ void RunPlayingScreen() {
     }
     // The pause key pauses, and so does the player looking away from the window.
     if (control->Action[ActionPause] || game->LookedAway) {
-        game->Paused = 1;
+        Paused = 1;
         audio->PlaySound(SoundLevelUp);
         Mix_PauseMusic();
         Hold(PauseKeyMs);
     }
 }
+
+// A new game, faded in from the picture it starts with (the picture layer is made again for it).
+static void EnterPlayingScreen() {
+    engine->SetupForNewGame();
+    visuals->FadeIn([] { engine->DrawPlayfield(true); });
+}
+
+// Pieces keep moving while a direction is held.
+const ScreenRow PlayingScreen = {RunPlayingScreen, EnterPlayingScreen, DirectionsHeld, KeysPress};

@@ -73,6 +73,7 @@ extern const ScreenText NameEntryTexts[];
 // The roll, drawn centred in GameFont without an outline at StaffLineY; their Y is unused. Line 32
 // has no text of its own: it closes with WinnerClosingLine after a won game, else with
 // CheatClosingLine.
+enum { StaffLineCount = 33 };
 extern const ScreenText StaffLines[];  // StaffLineCount rows
 extern const char WinnerClosingLine[];
 extern const char CheatClosingLine[];

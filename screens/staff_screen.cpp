@@ -10,6 +10,7 @@
 #include "presentation/present.h"
 #include "presentation/visuals.h"
 #include "screens/maker_texts.h"
+#include "screens/screen_table.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 
@@ -53,6 +54,19 @@ const ScreenText StaffLines[] = {
 // clang-format on
 static_assert(sizeof StaffLines / sizeof *StaffLines == StaffLineCount, "one row per staff line");
 
+// Start positions of the lines: seven-and-a-half pairs of credits 100 pixels apart, then the
+// closing lines.
+// clang-format off
+const Sint32 StaffLineStartY[] = {
+    650,  690,  750,  790,  850,  890,  950,  990,  1050, 1090, 1150, 1190, 1250, 1290,
+    1350, 1390, 1450, 1490, 1550, 1590, 1650, 1690, 1750, 1790, 1850, 1890, 1950, 1990,
+    2250, 2310, 2350, 2410, 2470,
+};
+// clang-format on
+static_assert(sizeof StaffLineStartY / sizeof *StaffLineStartY == StaffLineCount, "one start per staff line");
+
+Sint32 StaffLineY[StaffLineCount] = {};
+
 const char WinnerClosingLine[] = "A true Stravok master!";
 const char CheatClosingLine[] = "Now win without cheating!";
 
@@ -70,7 +84,7 @@ static const char* StaffLineText(int line) {
 
 static void DrawStaffLines(bool erase) {
     for (int line = 0; line < StaffLineCount; ++line) {
-        Sint32 y = game->StaffLineY[line];
+        Sint32 y = StaffLineY[line];
         // Lines wholly outside the window would be clipped away entirely; skip rendering them.
         if (y >= WindowHeight || y + StaffTextHeight <= 0) continue;
         const ScreenText& text = StaffLines[line];
@@ -82,9 +96,9 @@ static void DrawStaffLines(bool erase) {
 void RunStaffScreen() {
     bool rollShown = GameModeFor(engine->GameMode).RollsStaff && (engine->WonGame == 1 || engine->WinKeyUsed == 1);
     // Without a roll this call is the last one.
-    if (!rollShown) game->StaffLineY[StaffLineCount - 1] = StaffLastLineEnd - 1;
+    if (!rollShown) StaffLineY[StaffLineCount - 1] = StaffLastLineEnd - 1;
 
-    if (game->StaffLineY[0] == StaffLineStartY[0]) {
+    if (StaffLineY[0] == StaffLineStartY[0]) {
         visuals->ClearScreen(0, 0, 0);
         if (rollShown) audio->PlayMusic(MusicStaff, 1);
     }
@@ -92,20 +106,20 @@ void RunStaffScreen() {
     // The roll is plain text on black, so drawing it again in black erases it.
     DrawStaffLines(true);
     Hold(StaffFrameMs);
-    for (Sint32& y : game->StaffLineY) y -= StaffScrollPixels;
+    for (Sint32& y : StaffLineY) y -= StaffScrollPixels;
     DrawStaffLines(false);
     Present();
 
-    if (game->StaffLineY[StaffLineCount - 1] < StaffLastLineEnd) {
+    if (StaffLineY[StaffLineCount - 1] < StaffLastLineEnd) {
         PlaceNewHighScore();
-        if (engine->NewHighScorePlace < HighScorePlaces) {
-            game->CurrentScreen = ScreenNameEntry;
-            audio->PlayMusic(engine->NewHighScorePlace == 0 ? MusicNewTopScore : MusicNewHighScore, -1);
-        } else {
-            game->CurrentScreen = ScreenHighScores;
-            audio->PlayMusic(MusicHighScores, -1);
-        }
-        game->MenuCursor = 1;
-        control->DirectionOnPressOnly = 1;
+        RequestScreen(engine->NewHighScorePlace < HighScorePlaces ? ScreenNameEntry : ScreenHighScores);
     }
 }
+
+// The roll starts below the window; its first frame is known by line 0 still being there.
+static void EnterStaffScreen() {
+    for (int i = 0; i < StaffLineCount; ++i) StaffLineY[i] = StaffLineStartY[i];
+}
+
+// No input: the directions stay as the game left them.
+const ScreenRow StaffScreen = {RunStaffScreen, EnterStaffScreen, DirectionsHeld, KeysPress};

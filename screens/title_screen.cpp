@@ -13,6 +13,7 @@
 #include "screens/buttons.h"
 #include "screens/maker_texts.h"
 #include "screens/menu_kit.h"
+#include "screens/screen_table.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 
@@ -31,24 +32,22 @@ const ScreenText TitleTexts[] = {
 static_assert(sizeof TitleTexts / sizeof *TitleTexts == TitleTextCount, "one row per title text");
 enum { TitleFooterFirst = 2 };
 
-// What completing each button's press leads to. Exit quits where it stands, without a fade.
+// What completing each button's press leads to; the screen there sets itself up. Exit quits
+// where it stands, without a fade.
 struct TitleChoice {
     Uint8 NextScreen;
-    Uint8 NextCursor;  // MenuCursor the next screen starts on
-    Sint16 Music;      // track started on the way out, or -1 to leave the title music playing
-    Uint8 OpensHelp;   // 1: the help text starts again at its first page
     Uint8 Quits;
 };
 
 // clang-format off
-// next screen        cursor  music            help quits
+// next screen        quits
 static const TitleChoice TitleChoices[] = {
-    {ScreenNewGame,     0,     -1,              0,   0},  // ButtonStart
-    {ScreenOptions,     0,     -1,              0,   0},  // ButtonOptions
-    {ScreenHighScores,  1,     MusicHighScores, 0,   0},  // ButtonHighScores
-    {ScreenHowToPlay,   1,     -1,              1,   0},  // ButtonHowToPlay
-    {ScreenHistory,     1,     -1,              1,   0},  // ButtonHistory
-    {ScreenTitle,       0,     -1,              0,   1},  // ButtonExit
+    {ScreenNewGame,     0},  // ButtonStart
+    {ScreenOptions,     0},  // ButtonOptions
+    {ScreenHighScores,  0},  // ButtonHighScores
+    {ScreenHowToPlay,   0},  // ButtonHowToPlay
+    {ScreenHistory,     0},  // ButtonHistory
+    {ScreenTitle,       1},  // ButtonExit
 };
 // clang-format on
 static_assert(sizeof TitleChoices / sizeof *TitleChoices == TitleButtonCount, "one choice per title button");
@@ -85,24 +84,20 @@ static void CompleteTitleChoice(Uint8 id) {
         game->QuitRequested = 1;
         return;
     }
-    LeaveMenuScreen(choice.NextScreen, choice.NextCursor, choice.Music);
-    if (choice.OpensHelp) {
-        game->HelpFirstLine = 0;
-        game->HelpPage = 0;
-    }
+    LeaveMenuScreen(choice.NextScreen);
+}
+
+static void DrawTitleScreen() {
+    // No fade-in: the title appears at once.
+    if (engine->BackgroundOff == 0) visuals->DrawSprite(SpriteBackground, 0, 0, 255);
+    else visuals->ClearScreen(0, 0, 0);
+    DrawTitlePicture(true);
 }
 
 void RunTitleScreen() {
     // A pad plugged in since start-up is found here and on the options screen.
     control->LookForNewPads();
-    if (game->ScreenDrawn == 0) {
-        // No fade-in: the title appears at once.
-        if (engine->BackgroundOff == 0) visuals->DrawSprite(SpriteBackground, 0, 0, 255);
-        else visuals->ClearScreen(0, 0, 0);
-        DrawTitlePicture(true);
-        Present();
-        game->ScreenDrawn = 1;
-    }
+    ShowScreen(DrawTitleScreen);
 
     // Some modes always start at level 0 without garbage, whatever the options screen shows.
     if (GameModeFor(engine->GameMode).StartsFromScratch) {
@@ -123,3 +118,12 @@ void RunTitleScreen() {
         }
     }
 }
+
+// On Start, with the title music: it played through the intro and the other menus, and starts
+// again after the tables' own.
+static void EnterTitleScreen() {
+    game->MenuCursor = 0;
+    PlayScreenMusic(MusicTitle);
+}
+
+const ScreenRow TitleScreen = {RunTitleScreen, EnterTitleScreen, DirectionsOnPress, KeysPress};

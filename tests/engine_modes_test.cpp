@@ -53,7 +53,7 @@ TEST_F(EngineModes, TimeAttackLastsThreeThousandPlayingFramesAndPausedFramesDont
         FrameInput in;
         if (frame == 100 || frame == 151) in.KeyChar = ' ';            // pause, then resume 50 frames later
         if (frame > 100 && frame < 151) in.Direction = DirectionLeft;  // ignored while paused
-        const bool playing = !game->Paused;
+        const bool playing = !Paused;
         const Uint16 before = engine->TimeRemaining;
         PlayFrame(in);
         if (playing) ++playingFrames;

@@ -175,13 +175,17 @@ TEST_F(EngineState, NewGameSetsEveryField) {
     engine->WonGame = engine->WinKeyUsed = 1;
     engine->NewHighScorePlace = 2;
     engine->HighScoreBlinkTimer = 40;
-    game->GameOverFrame = 130;
+    GameOverFrame = 130;
     control->DirectionOnPressOnly = 1;
 
     std::srand(77);
     const Uint8 first = engine->GetRandomPiece(), second = engine->GetRandomPiece();
     std::srand(77);
-    StartGame(GameModeOriginal, 4);
+    // As the music selection leaves for play: the playing screen is entered, and sets up the game.
+    engine->GameMode = GameModeOriginal;
+    engine->StartingLevel = 4;
+    engine->GarbageLevel = 0;
+    EnterScreen(ScreenPlaying);
 
     EXPECT_EQ(engine->Piece, first);
     EXPECT_EQ(engine->NextPiece, second);
@@ -205,7 +209,9 @@ TEST_F(EngineState, NewGameSetsEveryField) {
     EXPECT_EQ(engine->WonGame, 0);
     EXPECT_EQ(engine->WinKeyUsed, 0);
     EXPECT_EQ(engine->HighScoreBlinkTimer, 0);
-    EXPECT_EQ(game->GameOverFrame, 0);
+    // The screens after the game set up their own counters as they are entered.
+    EnterScreen(ScreenGameOver);
+    EXPECT_EQ(GameOverFrame, 0);
     // Not reset by a new game.
     EXPECT_EQ(engine->MoveRepeat, -7);
     EXPECT_EQ(engine->RotateUpClockwise, 1);
@@ -213,7 +219,8 @@ TEST_F(EngineState, NewGameSetsEveryField) {
     const Sint32 staffStart[StaffLineCount] = {650,  690,  750,  790,  850,  890,  950,  990,  1050, 1090, 1150,
                                                1190, 1250, 1290, 1350, 1390, 1450, 1490, 1550, 1590, 1650, 1690,
                                                1750, 1790, 1850, 1890, 1950, 1990, 2250, 2310, 2350, 2410, 2470};
-    for (int i = 0; i < StaffLineCount; ++i) EXPECT_EQ(game->StaffLineY[i], staffStart[i]) << i;
+    EnterScreen(ScreenStaff);
+    for (int i = 0; i < StaffLineCount; ++i) EXPECT_EQ(StaffLineY[i], staffStart[i]) << i;
 
     // The grid: walls all round the margin, an empty well.
     for (int column = 0; column < PlayfieldColumns; ++column)

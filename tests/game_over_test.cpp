@@ -9,7 +9,7 @@ class GameOverScreen : public EngineTest {};
 
 TEST_F(GameOverScreen, FramesSoundsAndTheFadeToTheStaffScreen) {
     StartGame(GameModeOriginal);
-    game->CurrentScreen = ScreenGameOver;
+    EndGame();
     std::vector<int> presentedOn;
     std::vector<std::pair<int, int>> soundsOn;
     for (int frame = 1; frame <= 129; ++frame) {
@@ -32,13 +32,13 @@ TEST_F(GameOverScreen, FramesSoundsAndTheFadeToTheStaffScreen) {
     for (int frame : presentedOn) expected.push_back({frame, frame == 95 ? SoundPieceCollision : SoundMovePiece});
     expected.push_back({100, SoundGameOver});
     EXPECT_EQ(soundsOn, expected);
-    EXPECT_EQ(game->Paused, 0);
+    EXPECT_EQ(Paused, 0);
     EXPECT_EQ(engine->PieceX, 5);
     EXPECT_EQ(engine->PieceRotation, 1);
 
     testsupport::ResetRecorders();
     RunGameOverScreen();
-    EXPECT_EQ(game->GameOverFrame, 130);
+    EXPECT_EQ(GameOverFrame, 130);
     EXPECT_EQ(game->CurrentScreen, ScreenStaff);
     EXPECT_EQ(testsupport::FlipCount(), 6) << "the fade's six frames";
 }
@@ -55,7 +55,7 @@ TEST_F(GameOverScreen, PieceBlinksBleachedAndTheWordsGrow) {
     ASSERT_NE(bleached, playing);
     ASSERT_NE(bleached, 0u);
 
-    game->CurrentScreen = ScreenGameOver;
+    EndGame();
     const char* const words[] = {"G", "GA", "GAM", "GAME", "GAME ", "GAME O", "GAME OV", "GAME OVE", "GAME OVER"};
     std::vector<std::vector<Uint32>> grown;
     for (int frame = 1; frame <= 95; ++frame) {

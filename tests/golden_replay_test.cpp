@@ -313,7 +313,7 @@ TEST_P(GoldenReplay, ScriptGivesTheRecordedEndOfTheGame) {
     if (recording) std::ofstream(GoldenPath(c, ".expected")) << end;
     EXPECT_EQ(end, ReadFile(GoldenPath(c, ".expected"))) << GoldenPath(c, ".expected");
     EXPECT_EQ(game->CurrentScreen, ScreenStaff);
-    EXPECT_EQ(game->GameOverFrame, 130);
+    EXPECT_EQ(GameOverFrame, 130);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GoldenReplay, ::testing::ValuesIn(GoldenCases),

@@ -34,11 +34,12 @@ protected:
 
     // As the title leaves for a help screen, then its first frame.
     static void Open(const HelpScreenCase& screen, Sint16 page, Sint16 firstLine) {
+        audio->MusicStarted = MusicTitle;  // the title's music, playing since the intro
         game->CurrentScreen = screen.Screen;
         game->ScreenDrawn = 0;
         game->MenuCursor = 1;
-        game->HelpPage = page;
-        game->HelpFirstLine = firstLine;
+        HelpPage = page;
+        HelpFirstLine = firstLine;
         Frame(screen.Handler);
         testsupport::ResetRecorders();
     }
@@ -74,8 +75,8 @@ TEST_F(HelpScreens, UpAndDownTurnPagesAndClampAtTheEnds) {
         Open(*step.Screen, step.FromPage, step.FromLine);
         control->Direction[SlotAny] = step.Direction;
         Frame(step.Screen->Handler);
-        EXPECT_EQ(game->HelpPage, step.ToPage);
-        EXPECT_EQ(game->HelpFirstLine, step.ToLine);
+        EXPECT_EQ(HelpPage, step.ToPage);
+        EXPECT_EQ(HelpFirstLine, step.ToLine);
         EXPECT_EQ(game->ScreenDrawn, 0);
         EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundPieceDrop});
     }
@@ -86,7 +87,7 @@ TEST_F(HelpScreens, SidewaysDoesNothing) {
     for (Uint8 direction : {DirectionLeft, DirectionRight}) {
         control->Direction[SlotAny] = direction;
         Frame(HowToPlay.Handler);
-        EXPECT_EQ(game->HelpPage, 3);
+        EXPECT_EQ(HelpPage, 3);
         EXPECT_EQ(game->ScreenDrawn, 1);
         EXPECT_TRUE(testsupport::SoundsPlayed().empty());
     }

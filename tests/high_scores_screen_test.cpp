@@ -18,6 +18,7 @@
 #include "input/control.h"
 #include "presentation/visuals.h"
 #include "screens/buttons.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 #include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"
@@ -60,6 +61,7 @@ protected:
     // One frame with the input as set, then quiet input again.
     static void Frame() {
         RunHighScoresScreen();
+        CarryOutScreenRequest();
         testsupport::QuietInput();
     }
 
@@ -260,6 +262,7 @@ TEST_F(HighScoresScreen, BackRestartsTheTitleMusicAndReturnsToTheTitle) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         game->CurrentScreen = ScreenHighScores;
+        audio->MusicStarted = MusicHighScores;  // as entering the tables started it
         Settle(GameModeTimeAttack120, c.Cursor);
         const MenuButton& back = buttons->MenuButtons[ButtonBack];
         if (c.Click) {

@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "input/control.h"
 #include "input/pads.h"
+#include "screens/screen_table.h"
 #include "tests/support/fake_devices.h"
 #include "tests/support/program_fixture.h"
 
@@ -186,6 +187,7 @@ TEST_F(InputActions, KeysBoundElsewhereReplaceTheDefaultsInAGameButNotTheMenuKey
 
     // On the name entry the bound keys type; only Return confirms.
     game->CurrentScreen = ScreenNameEntry;
+    control->ButtonKeysAreLetters = ScreenRowFor(ScreenNameEntry)->Keys == KeysAreText;  // as entering it sets
     Tap(a);
     EXPECT_EQ(control->KeyChar, 'a');
     EXPECT_EQ(control->Action[ActionConfirm], 0);

@@ -10,6 +10,7 @@
 
 #include "core/game.h"
 #include "input/control.h"
+#include "screens/screen_table.h"
 #include "tests/support/fake_devices.h"
 #include "tests/support/program_fixture.h"
 
@@ -26,6 +27,9 @@ void HoldCursorKeys(const char* held) {
     set('l', SDLK_LEFT);
     set('r', SDLK_RIGHT);
 }
+
+// The keys read as the screen's row says, as entering it sets them.
+void TypeKeysOf(Uint8 screen) { control->ButtonKeysAreLetters = ScreenRowFor(screen)->Keys == KeysAreText; }
 
 }  // namespace
 
@@ -107,14 +111,14 @@ TEST_F(Input, ZAndXAreButtonsOnTheirPressExceptOnTheNameEntry) {
     Poll();
 
     // On the name entry Z is a letter only, and its held flag waits.
-    game->CurrentScreen = ScreenNameEntry;
+    TypeKeysOf(ScreenNameEntry);
     PressKey(SDLK_z);
     PushKeyDown(SDLK_z);
     Poll();
     EXPECT_EQ(control->Button1[SlotAny], 0);
     EXPECT_EQ(control->Button1Held[SlotKeyboard], 0);
     EXPECT_EQ(control->KeyChar, 'z');
-    game->CurrentScreen = ScreenTitle;
+    TypeKeysOf(ScreenTitle);
     Poll();
     EXPECT_EQ(control->Button1[SlotKeyboard], 1) << "the press counts once the name entry is left";
 }
@@ -333,13 +337,13 @@ TEST_F(Input, ButtonKeysAndMouseButtonsCountTapsShorterThanAFrame) {
 }
 
 TEST_F(Input, ZAndXTappedOnTheNameEntryAreNotKeptForTheNextScreen) {
-    game->CurrentScreen = ScreenNameEntry;
+    TypeKeysOf(ScreenNameEntry);
     PushKeyDown(SDLK_z);
     PushKeyUp(SDLK_z);
     Poll();
     EXPECT_EQ(control->KeyChar, 'z');
     EXPECT_EQ(control->Button1[SlotAny], 0);
-    game->CurrentScreen = ScreenTitle;
+    TypeKeysOf(ScreenTitle);
     Poll();
     Poll();
     EXPECT_EQ(control->Button1[SlotAny], 0);

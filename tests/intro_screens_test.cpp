@@ -24,7 +24,7 @@ protected:
     static void Enter(Uint8 screen) {
         game->CurrentScreen = screen;
         game->ScreenDrawn = 0;
-        game->IntroTimer = screen == ScreenSdlLogo ? 160 : 200;
+        IntroTimer = screen == ScreenSdlLogo ? 160 : 200;
     }
 };
 
@@ -84,7 +84,7 @@ TEST_F(IntroScreens, SkipInputsLeaveOnTheDrawingFrame) {
                     << "each fade frame held, and no pause after a skip";
                 EXPECT_EQ(game->NextFrameTicks, SDL_GetTicks()) << "the next screen starts at once";
                 if (screen.NextTimer) {
-                    EXPECT_EQ(game->IntroTimer, screen.NextTimer);
+                    EXPECT_EQ(IntroTimer, screen.NextTimer);
                 }
             } else {
                 EXPECT_EQ(game->CurrentScreen, screen.Screen);

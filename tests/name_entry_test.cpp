@@ -18,6 +18,7 @@
 #include "input/control.h"
 #include "presentation/visuals.h"
 #include "screens/buttons.h"
+#include "screens/screen_table.h"
 #include "screens/screens.h"
 #include "tests/support/fake_devices.h"
 #include "tests/support/pixels.h"
@@ -69,9 +70,7 @@ protected:
     static void StartEntry() {
         std::memset(Entry(), 0, HighScoreNameSize);
         engine->NameInputLength = 0;
-        game->CurrentScreen = ScreenNameEntry;
-        game->MenuCursor = 1;
-        game->ScreenDrawn = 0;
+        EnterScreen(ScreenNameEntry);
         testsupport::QuietInput();
         testsupport::ResetRecorders();
     }
@@ -134,6 +133,7 @@ TEST_F(NameEntryScreen, EnterLeavesThroughTheButtonForTheTables) {
         int frames = 0;
         while (game->CurrentScreen == ScreenNameEntry && frames < 30) {
             RunNameEntryScreen();
+            CarryOutScreenRequest();  // as the frame loop enters the screen asked for
             testsupport::QuietInput();
             ++frames;
         }

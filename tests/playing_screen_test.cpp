@@ -89,7 +89,7 @@ TEST_F(PlayingScreen, PauseFreezesEverythingAndShowsItsTextsOverThePicture) {
     const std::vector<Uint32> before = Snapshot();
     const Uint16 time = engine->TimeRemaining;
     PlayFrame(Key(' '));
-    EXPECT_EQ(game->Paused, 1);
+    EXPECT_EQ(Paused, 1);
     EXPECT_EQ(Mix_PausedMusic(), 1);
     EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>{500});
     EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundLevelUp});
@@ -124,7 +124,7 @@ TEST_F(PlayingScreen, PauseFreezesEverythingAndShowsItsTextsOverThePicture) {
 
     testsupport::ResetRecorders();
     PlayFrame(Key(' '));
-    EXPECT_EQ(game->Paused, 0);
+    EXPECT_EQ(Paused, 0);
     EXPECT_EQ(Mix_PausedMusic(), 0);
     EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>{500});
     EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundLevelUp});
@@ -167,14 +167,21 @@ TEST_F(PlayingScreen, TheFrameRunsOnAfterTheGameEndedInIt) {
 #include "tests/support/fake_devices.h"
 #include "tests/support/program_fixture.h"
 
-class PlayingThroughTheFrameLoop : public ProgramFixture {};
+class PlayingThroughTheFrameLoop : public ProgramFixture {
+protected:
+    // As the playing screen is entered, in its input mode, but without the fade-in.
+    static void PlayingEnteredWithoutItsFade() {
+        game->CurrentScreen = ScreenPlaying;
+        control->DirectionOnPressOnly = ScreenRowFor(ScreenPlaying)->Directions == DirectionsOnPress;
+        engine->SetupForNewGame();
+    }
+};
 
 TEST_F(PlayingThroughTheFrameLoop, KeyboardGameEndsOnTheStaffScreen) {
     engine->PressingUp = PressingUpDrop;
     engine->GameMode = GameModeOriginal;
     std::srand(99);
-    game->CurrentScreen = ScreenPlaying;
-    engine->SetupForNewGame();
+    PlayingEnteredWithoutItsFade();
     engine->DrawPlayfield(true);
     EXPECT_EQ(control->DirectionOnPressOnly, 0);
 
@@ -193,7 +200,7 @@ TEST_F(PlayingThroughTheFrameLoop, KeyboardGameEndsOnTheStaffScreen) {
     }
     testsupport::ReleaseKey(SDLK_UP);
     ASSERT_EQ(game->CurrentScreen, ScreenGameOver);
-    EXPECT_EQ(game->GameOverFrame, 0);
+    EXPECT_EQ(GameOverFrame, 0);
     EXPECT_GT(engine->Score, 0u);
     EXPECT_EQ(RunFramesUntilScreen(ScreenStaff, 200), 130);
 }
@@ -203,8 +210,7 @@ TEST_F(PlayingThroughTheFrameLoop, KeyboardGameEndsOnTheStaffScreen) {
 TEST_F(PlayingThroughTheFrameLoop, EveryTapIsAMoveAndAHeldKeyKeepsItsRhythm) {
     engine->GameMode = GameModeOriginal;
     std::srand(7);
-    game->CurrentScreen = ScreenPlaying;
-    engine->SetupForNewGame();
+    PlayingEnteredWithoutItsFade();
     engine->DrawPlayfield(true);
     engine->DropDelay = 1000;  // no gravity in the way
     const Uint8 startX = engine->PieceX;

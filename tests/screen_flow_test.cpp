@@ -21,6 +21,7 @@
 #include "input/control.h"
 #include "presentation/visuals.h"
 #include "screens/screen_texts.h"
+#include "screens/screens.h"
 #include "tests/support/fake_devices.h"
 #include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"
@@ -304,7 +305,7 @@ TEST_P(ScreenFlowPanicModeWin, RollsTheStaffAndClosesByHowItWasWon) {
     while (game->CurrentScreen == ScreenStaff && rollFrames < 2000) {
         RunFrame();
         ++rollFrames;
-        if (game->StaffLineY[StaffLineCount - 1] == 300) {
+        if (StaffLineY[StaffLineCount - 1] == 300) {
             closingSeen = true;
             EXPECT_TRUE(ShowsRollText(c.ByLevelTen ? WinnerClosingLine : CheatClosingLine, 300));
             EXPECT_FALSE(ShowsRollText(c.ByLevelTen ? CheatClosingLine : WinnerClosingLine, 300));

@@ -15,6 +15,7 @@
 #include "core/game.h"
 #include "input/control.h"
 #include "presentation/visuals.h"
+#include "screens/screen_table.h"
 #include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/quiet_input.h"
@@ -42,9 +43,11 @@ const Rgb Yellow = {255, 255, 0};
 const Rgb White = {255, 255, 255};
 const Rgb Green = {0, 255, 0};
 
-// One frame of handler with the input as set, then quiet input for the next frame.
+// One frame of handler with the input as set, then quiet input for the next frame. A screen the
+// handler asked for is entered, as the frame loop enters it.
 inline void Frame(void (*handler)()) {
     handler();
+    CarryOutScreenRequest();
     QuietInput();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/visuals.h"
+#include "screens/screen_table.h"
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 #include "tests/support/pixels.h"
@@ -94,7 +95,8 @@ protected:
         engine->Lines = NewLines;
         engine->WonGame = wonGame;
         engine->WinKeyUsed = winKeyUsed;
-        game->CurrentScreen = ScreenStaff;
+        audio->PlayMusic(MusicBrikka, -1);  // the game's track
+        EnterScreen(ScreenStaff);
         game->MenuCursor = 0;
         // Whatever the fade left on the window; the staff screen starts from black.
         visuals->ClearScreen(90, 30, 200);
@@ -193,6 +195,7 @@ TEST_F(StaffScreen, AGameWithoutARollTakesOneBlackFrame) {
         ASSERT_EQ(control->DirectionOnPressOnly, 0) << "a game holds directions";
         const Uint32 start = testsupport::Now();
         RunStaffScreen();
+        CarryOutScreenRequest();  // as the frame loop enters the screen asked for
         EXPECT_EQ(game->CurrentScreen, c.NextScreen);
         EXPECT_EQ(testsupport::Now() - start, 100u);
         EXPECT_EQ(testsupport::FlipCount(), 1);
@@ -231,8 +234,9 @@ TEST_F(StaffScreen, APanicModeWinRollsForTwoMinutesAndClosesByHowItWasWon) {
         bool closingChecked = false;
         while (game->CurrentScreen == ScreenStaff && calls < 2000) {
             RunStaffScreen();
+            CarryOutScreenRequest();
             ++calls;
-            if (game->StaffLineY[StaffLineCount - 1] == closingY) {
+            if (StaffLineY[StaffLineCount - 1] == closingY) {
                 closingChecked = true;
                 EXPECT_EQ(engine->NewHighScorePlace, PlaceNone) << "placed only when the roll is over";
                 EXPECT_TRUE(ShowsRollText(c.Winner ? WinnerClosingLine : CheatClosingLine, closingY, white));
@@ -262,7 +266,7 @@ TEST_F(StaffScreen, RollLinesKeepTheirColours) {
     const SDL_Color yellow = {255, 255, 0, 0}, white = {255, 255, 255, 0};
     // 165 calls bring line 0 from 650 to 320 and line 1 to 360.
     for (int i = 0; i < 165; ++i) RunStaffScreen();
-    ASSERT_EQ(game->StaffLineY[0], 320);
+    ASSERT_EQ(StaffLineY[0], 320);
     EXPECT_TRUE(ShowsRollText(StaffLines[0].Text, 320, yellow));
     EXPECT_TRUE(ShowsRollText(StaffLines[1].Text, 360, white));
     EXPECT_FALSE(ShowsRollText(StaffLines[1].Text, 360, yellow));

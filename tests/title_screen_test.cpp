@@ -181,8 +181,8 @@ TEST_F(TitleScreen, EachButtonLeadsToItsScreen) {
         game->CurrentScreen = ScreenTitle;
         game->ScreenDrawn = 0;
         game->MenuCursor = choice.Cursor;
-        game->HelpPage = 7;
-        game->HelpFirstLine = 38;
+        HelpPage = 7;
+        HelpFirstLine = 38;
         Frame(RunTitleScreen);
         testsupport::ResetRecorders();
         PressEnter();
@@ -202,8 +202,8 @@ TEST_F(TitleScreen, EachButtonLeadsToItsScreen) {
             EXPECT_TRUE(testsupport::MusicPlayed().empty());
         }
         if (choice.Screen == ScreenHowToPlay || choice.Screen == ScreenHistory) {
-            EXPECT_EQ(game->HelpPage, 0);
-            EXPECT_EQ(game->HelpFirstLine, 0);
+            EXPECT_EQ(HelpPage, 0);
+            EXPECT_EQ(HelpFirstLine, 0);
         }
         EXPECT_EQ(game->QuitRequested, 0);
     }

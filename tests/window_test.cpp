@@ -20,6 +20,7 @@
 #include "presentation/scaler.h"
 #include "presentation/visuals.h"
 #include "presentation/window.h"
+#include "screens/screens.h"
 #include "tests/support/fake_devices.h"
 #include "tests/support/pixels.h"
 #include "tests/support/program_fixture.h"
@@ -242,7 +243,7 @@ TEST_F(Window, LookingAwayPausesAGameAsSpaceDoesAndComingBackDoesNot) {
     game->CurrentScreen = ScreenTitle;
     PushFocusChange(false);
     RunFrames(1);
-    EXPECT_EQ(game->Paused, 0);
+    EXPECT_EQ(Paused, 0);
     EXPECT_EQ(game->LookedAway, 0) << "news for one frame only";
 
     engine->SetupForNewGame();
@@ -252,17 +253,17 @@ TEST_F(Window, LookingAwayPausesAGameAsSpaceDoesAndComingBackDoesNot) {
     ResetRecorders();
     PushFocusChange(false);
     RunFrames(1);
-    EXPECT_EQ(game->Paused, 1);
+    EXPECT_EQ(Paused, 1);
     EXPECT_EQ(Mix_PausedMusic(), 1);
     EXPECT_EQ(SoundsPlayed(), std::vector<int>{SoundLevelUp});
     EXPECT_EQ(Delays().front(), 500u);
 
     PushFocusChange(true);
     RunFrames(3);
-    EXPECT_EQ(game->Paused, 1) << "coming back does not unpause";
+    EXPECT_EQ(Paused, 1) << "coming back does not unpause";
     PushKeyDown(SDLK_SPACE);
     RunFrames(1);
-    EXPECT_EQ(game->Paused, 0);
+    EXPECT_EQ(Paused, 0);
     EXPECT_EQ(Mix_PausedMusic(), 0);
 }
 
@@ -278,7 +279,7 @@ TEST_F(Window, MinimisedCountsAsLookingAway) {
     event.user.data2 = const_cast<char*>(&PushedWindowEventMark);
     SDL_PushEvent(&event);
     RunFrames(1);
-    EXPECT_EQ(game->Paused, 1);
+    EXPECT_EQ(Paused, 1);
 }
 
 TEST_F(Window, TheChoiceIsKeptForTheNextStart) {

@@ -20,6 +20,8 @@
 #include "engine/brikka_engine.h"
 #include "input/control.h"
 #include "presentation/visuals.h"
+#include "screens/screen_table.h"
+#include "screens/screen_texts.h"
 #include "screens/screens.h"
 #include "tests/support/media_setup.h"
 #include "tests/support/pixels.h"
@@ -115,6 +117,7 @@ protected:
         game = new Game();
         delete control;
         control = new Control();
+        Paused = 0;
         audio->InGameTrack = 0;
         SetInput(FrameInput());
         std::srand(20240601);
@@ -122,12 +125,13 @@ protected:
         testsupport::ResetRecorders();
     }
 
-    // A new game as the music-selection screen starts it.
+    // A new game as entering the playing screen starts it, without the fade-in.
     static void StartGame(Uint8 mode, Uint8 startingLevel = 0, Uint8 garbage = 0) {
         engine->GameMode = mode;
         engine->StartingLevel = startingLevel;
         engine->GarbageLevel = garbage;
         game->CurrentScreen = ScreenPlaying;
+        control->DirectionOnPressOnly = ScreenRowFor(ScreenPlaying)->Directions == DirectionsOnPress;
         engine->SetupForNewGame();
         testsupport::ResetRecorders();
     }
