@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The BrikkaStravok developers
 // The fixed-rate frame loop: poll, dispatch one screen handler, enter a requested screen, sleep
 // out the budget.
+#include "app/input_wait.h"
 #include "app/program.h"
 #include "app/quit_signals.h"
 #include "core/game.h"
@@ -28,10 +29,10 @@ void RunFrame() {
     // A screen that frame asked for sets itself up now, before the sleep and the next poll.
     CarryOutScreenRequest();
 
-    // No catch-up: an overlong frame is followed at once by the next. The comparison is plain
-    // unsigned, so a deadline past the tick counter's wrap-around does not sleep.
+    // No catch-up: an overlong frame is followed at once by the next. The rest of the frame
+    // waits on input, which a move, a turn or the pause answers at once.
     game->FrameTicks = SDL_GetTicks();
-    if (game->NextFrameTicks > game->FrameTicks) SDL_Delay(game->NextFrameTicks - game->FrameTicks);
+    WaitForFrameEnd(game->NextFrameTicks);
 }
 
 void RunFrameLoop() {

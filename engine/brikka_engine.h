@@ -79,6 +79,9 @@ public:
     void MovePieceRight();
     void RotatePieceCounterClockwise();
     void RotatePieceClockwise();
+    // A move pressed between two frames, made at once by the playing screen (step -1 left, +1
+    // right); it stands for the first held frame of the next frame's move.
+    void MovePieceNow(Sint8 step);
 
     // Falling, landing, clearing
     void RunGravityStep(bool downHeld);  // once per playing frame
@@ -103,6 +106,7 @@ public:
     Uint8 Playfield[PlayfieldColumns][PlayfieldRows];
     Uint8 Piece;
     Sint8 MoveRepeat;
+    Sint8 MoveMadeEarly = 0;  // the step of a move made since the last playing frame, or 0
     Uint8 PieceRotation;
     Uint8 PieceX;
     Uint8 PieceY;

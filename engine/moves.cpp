@@ -14,7 +14,8 @@ static bool MoveFrame(int held) { return held == 1 || held == 4 || held == 8 || 
 void Brikka_EnginE::MovePieceLeft() {
     // The count runs on against a wall, so the piece slides as soon as the way is free.
     if (MoveRepeat > -MoveRepeatLimit) --MoveRepeat;
-    if (!MoveFrame(-MoveRepeat) || CheckCollisionLeft()) return;
+    // A press taken between frames moved already; its first held frame makes no second move.
+    if (!MoveFrame(-MoveRepeat) || MoveMadeEarly < 0 || CheckCollisionLeft()) return;
     --PieceX;
     PieceScreenX -= CellSize;
     audio->PlaySound(SoundMovePiece);
@@ -23,9 +24,20 @@ void Brikka_EnginE::MovePieceLeft() {
 
 void Brikka_EnginE::MovePieceRight() {
     if (MoveRepeat < MoveRepeatLimit) ++MoveRepeat;
-    if (!MoveFrame(MoveRepeat) || CheckCollisionRight()) return;
+    if (!MoveFrame(MoveRepeat) || MoveMadeEarly > 0 || CheckCollisionRight()) return;
     ++PieceX;
     PieceScreenX += CellSize;
+    audio->PlaySound(SoundMovePiece);
+    RedrawNeeded = 1;
+}
+
+void Brikka_EnginE::MovePieceNow(Sint8 step) {
+    // A new press: the auto-repeat starts afresh, and this move stands for its first held frame.
+    MoveRepeat = 0;
+    MoveMadeEarly = step;
+    if (step < 0 ? CheckCollisionLeft() : CheckCollisionRight()) return;
+    PieceX = static_cast<Uint8>(PieceX + step);
+    PieceScreenX = static_cast<Sint16>(PieceScreenX + step * CellSize);
     audio->PlaySound(SoundMovePiece);
     RedrawNeeded = 1;
 }

@@ -21,7 +21,7 @@
 enum { PadScanGapMs = 1000 };  // a re-scan of the pads at most this often
 
 // The actions that come as directions and buttons, counted from their key events.
-static bool IsCountedAction(Uint8 action) { return action <= ActionTurnClockwise; }
+static bool IsCountedAction(Uint8 action) { return action <= ActionWinKey; }
 
 // Off the playing screen's held directions the menus answer to their fixed keys too, so a
 // player can never lock themselves out of a menu whatever is bound.
@@ -218,8 +218,11 @@ static void ReadJoystick(Control& c, Uint8 pad) {
     Press(PadActionDown(c, pad, ActionTurnAnticlockwise), 0, c.Button1Held[slot], c.Button1[slot], 1);
     Press(PadActionDown(c, pad, ActionTurnClockwise), 0, c.Button2Held[slot], c.Button2[slot], 1);
     // The other actions on their press; a pad's Back leaves at once, as Escape does.
-    for (Uint8 action = ActionPause; action < ActionCount; ++action)
+    for (Uint8 action = ActionPause; action < ActionCount; ++action) {
+        const Uint8 wasHeld = c.PadActionHeld[pad][action];
         Press(PadActionDown(c, pad, action), 0, c.PadActionHeld[pad][action], c.Action[action], 1);
+        if (action <= ActionWinKey && !wasHeld && c.PadActionHeld[pad][action]) c.Pressed[action] = 1;
+    }
     if (c.Action[ActionBack]) game->QuitRequested = 1;
 }
 
@@ -280,7 +283,7 @@ static void ReadMouse(Control& c) {
 }
 
 Control::Control()
-    : KeyChar(0), DirectionOnPressOnly(1), MouseX(0), MouseY(0), Joystick(), Action(), Capture(CaptureOff),
+    : KeyChar(0), DirectionOnPressOnly(1), MouseX(0), MouseY(0), Joystick(), Action(), Pressed(), Capture(CaptureOff),
       CapturedKey(), CapturedPad(), ScancodeSymbol(), PressesWaiting(), MousePressesWaiting(), PressWindowX(),
       PressWindowY(), KeyWaitsForRelease(), AnyKeyWaitsForRelease(0), ScancodeDown(), ScancodesSeen(0), PadShapes(),
       PadActionHeld(), LastPadScanTicks(0), CapturePadsAtRest(0), WaitingEventCount(0),
@@ -300,20 +303,32 @@ Control::Control()
 
 Control::~Control() { SDL_SetEventFilter(nullptr); }
 
-void Control::PollInput() {
-    for (int slot = 0; slot < SlotCount; ++slot)
-        Direction[slot] = Button1[slot] = Button2[slot] = DirectionIsNewPress[slot] = 0;
-    std::memset(Action, 0, sizeof Action);
-
+void Control::TakeWaitingEvents() {
     SDL_PumpEvents();
-    KeyChar = 0;
-    const Uint8* keys = SDL_GetKeyState(nullptr);
-
     // Everything SDL holds, now: a quit is never left behind a busy mouse.
     SDL_Event next;
     while (SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_ALLEVENTS) > 0) TakeEvent(*this, next);
     LastQueuedEventType = SDL_NOEVENT;
     SettleWindow();
+}
+
+Uint8 Control::TakePressNow(Uint8 action) {
+    if (!TakePress(PressesWaiting[action])) return 0;
+    // A turn key still down at the next poll is then held, not newly pressed.
+    if (action == ActionTurnAnticlockwise) Button1Held[SlotKeyboard] = 1;
+    if (action == ActionTurnClockwise) Button2Held[SlotKeyboard] = 1;
+    return 1;
+}
+
+void Control::PollInput() {
+    for (int slot = 0; slot < SlotCount; ++slot)
+        Direction[slot] = Button1[slot] = Button2[slot] = DirectionIsNewPress[slot] = 0;
+    std::memset(Action, 0, sizeof Action);
+    std::memset(Pressed, 0, sizeof Pressed);
+
+    TakeWaitingEvents();
+    KeyChar = 0;
+    const Uint8* keys = SDL_GetKeyState(nullptr);
 
     // One event per frame. With none waiting the last event stays and is examined again, so a
     // key held with nothing else happening keeps giving its character.
@@ -327,6 +342,9 @@ void Control::PollInput() {
 
     ReadKeyboard(*this, keys);
     ReadMouse(*this);
+    // Taken every frame, on every screen, so no press waits for a later game.
+    for (Uint8 action = ActionPause; action <= ActionWinKey; ++action)
+        Pressed[action] = TakePress(PressesWaiting[action]);
 
     if (Joystick[0]) {
         SDL_JoystickUpdate();  // updates both

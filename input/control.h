@@ -58,6 +58,13 @@ public:
 
     // Called once per frame by the frame loop, before the screen handler; nowhere else.
     void PollInput();
+    // Called by the frame loop while it waits for the frame's end, and by PollInput: takes what
+    // SDL holds now into the waiting events, counting the presses, and acts on the window's own.
+    void TakeWaitingEvents();
+    // A counted key press of a move, a turn or the pause, taken ahead of the next poll (by the
+    // playing screen between frames): 1 if one was waiting. Its key then counts as held at that
+    // poll, so the press is not seen twice.
+    Uint8 TakePressNow(Uint8 action);
     // Opens the first two pads SDL lists, as start-up and a re-scan do.
     void OpenPads();
     // Called once per frame by the screens where a player plugs a pad in (title, options):
@@ -91,6 +98,11 @@ public:
     // key event is its key (so a held key keeps asking, as its character does), or one of its
     // pad inputs went down. The directions and turns are Direction, Button1 and Button2.
     Uint8 Action[ActionCount];
+    // 1 in the frame a press of the pause, next-track or win key is taken: each key-down once,
+    // however long the key is then held and even when it is up again by the poll, and a pad
+    // input's going down. The playing screen's keys answer to these, so a held key never
+    // repeats and no hold is needed after it.
+    Uint8 Pressed[ActionCount];
 
     Uint8 Capture;  // CaptureState
     KeyBinding CapturedKey;
@@ -105,9 +117,9 @@ public:
 
     // The rest is PollInput's own memory between frames.
 
-    // Per action (the directions and turns) and mouse button: key or button-down events since
-    // they were last reported, at most PressesWaitingMax. Each poll reports one as a press even
-    // when the input is up again.
+    // Per action (the directions, turns, pause, next track and win key) and mouse button: key or
+    // button-down events since they were last reported, at most PressesWaitingMax. Each poll
+    // reports one as a press even when the input is up again.
     Uint8 PressesWaiting[ActionCount];
     Uint8 MousePressesWaiting[MousePressCount];
     // Window pixel where the left [0] and the right [1] mouse button last went down: a click

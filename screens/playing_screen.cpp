@@ -20,12 +20,6 @@
 #include "screens/screen_texts.h"
 #include "screens/screens.h"
 
-enum {
-    WinKeyMs = 1000,
-    TrackKeyMs = 1000,
-    PauseKeyMs = 500  // also keeps a held Space from toggling the pause every frame
-};
-
 // text                      font      colour         justify      x    y
 const ScreenText PauseTexts[] = {
     {"GAME PAUSED", GameFont, 255, 255, 255, JustifyLeft, 80, 280},            // PauseTitle
@@ -101,19 +95,48 @@ static void ShowPauseTexts() {
 // 1 while the pause message shows.
 Uint8 Paused = 0;
 
-static void RunPausedFrame() {
+// A press of the pause key plays on; a key held on does nothing more, so no hold guards it.
+static void RunPausedFrame(bool pressed) {
     ShowPauseTexts();
-    if (!control->Action[ActionPause]) return;
+    if (!pressed) return;
     Paused = 0;
     audio->PlaySound(SoundLevelUp);
     Mix_ResumeMusic();
-    Hold(PauseKeyMs);
+}
+
+// The pause key's step: paused, the music held, the pause shown at once.
+static void PauseGame() {
+    Paused = 1;
+    audio->PlaySound(SoundLevelUp);
+    Mix_PauseMusic();
+    ShowPauseTexts();
+}
+
+void RunPlayingScreenPresses() {
+    if (Paused) {
+        if (control->TakePressNow(ActionPause)) RunPausedFrame(true);
+        return;
+    }
+    if (control->TakePressNow(ActionPause)) {
+        PauseGame();
+        return;
+    }
+    Brikka_EnginE& e = *engine;
+    if (control->TakePressNow(ActionLeft)) e.MovePieceNow(-1);
+    else if (control->TakePressNow(ActionRight)) e.MovePieceNow(1);
+    if (control->TakePressNow(ActionTurnAnticlockwise)) e.RotatePieceCounterClockwise();
+    else if (control->TakePressNow(ActionTurnClockwise)) e.RotatePieceClockwise();
+    if (e.RedrawNeeded) {
+        e.DrawPlayfield(true);
+        Present();
+        e.RedrawNeeded = 0;
+    }
 }
 
 // Called once per frame by the frame loop while CurrentScreen is ScreenPlaying.
 void RunPlayingScreen() {
     if (Paused) {
-        RunPausedFrame();
+        RunPausedFrame(control->Pressed[ActionPause]);
         return;
     }
     Brikka_EnginE& e = *engine;
@@ -130,11 +153,13 @@ void RunPlayingScreen() {
 
     // Left and right; a direction not held restarts its auto-repeat rhythm, and so does a new press of
     // it, so that two quick taps are two moves.
-    if (control->DirectionIsNewPress[SlotAny]) e.MoveRepeat = 0;
+    // A move made between the frames stands for this frame's first held move.
+    if (control->DirectionIsNewPress[SlotAny]) e.MoveRepeat = e.MoveMadeEarly = 0;
     if (direction == DirectionLeft) e.MovePieceLeft();
     else if (e.MoveRepeat < 0) e.MoveRepeat = 0;
     if (direction == DirectionRight) e.MovePieceRight();
     else if (e.MoveRepeat > 0) e.MoveRepeat = 0;
+    e.MoveMadeEarly = 0;
 
     // Down moves one row per frame while held; letting go ends the drop bonus.
     if (direction == DirectionDown) e.MovePieceDown();
@@ -157,24 +182,18 @@ void RunPlayingScreen() {
         e.RedrawNeeded = 0;
     }
 
-    // The win and next-track keys, each held up long enough for a persisting key event to pass.
-    if (control->Action[ActionWinKey]) {
+    // The win and next-track keys, once a press each; play goes on meanwhile.
+    if (control->Pressed[ActionWinKey]) {
         audio->PlaySound(SoundLevelUp);
-        Hold(WinKeyMs);
         e.WinKeyUsed = 1;
-    } else if (control->Action[ActionNextTrack]) {
+    } else if (control->Pressed[ActionNextTrack]) {
         audio->InGameTrack = WrapStep(audio->InGameTrack, InGameTrackCount, true);
         audio->PlayMusic(static_cast<Uint8>(MusicBrikka + audio->InGameTrack), -1);
         audio->PlaySound(SoundLevelUp);
-        Hold(TrackKeyMs);
     }
-    // The pause key pauses, and so does the player looking away from the window.
-    if (control->Action[ActionPause] || game->LookedAway) {
-        Paused = 1;
-        audio->PlaySound(SoundLevelUp);
-        Mix_PauseMusic();
-        Hold(PauseKeyMs);
-    }
+    // The pause key pauses, and so does the player looking away from the window; the pause
+    // shows in this very frame.
+    if (control->Pressed[ActionPause] || game->LookedAway) PauseGame();
 }
 
 // A new game, faded in from the picture it starts with (the picture layer is made again for it).

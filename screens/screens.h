@@ -30,3 +30,8 @@ extern Sint32 StaffLineY[];             // the staff roll: y of each line (Staff
 extern const Sint32 StaffLineStartY[];  // and where each starts
 extern Sint16 HelpFirstLine;            // the help texts: the first line on the page shown
 extern Sint16 HelpPage;                 // and that page
+
+// Called by the frame loop while it waits for the frame's end on the playing screen, after it
+// took what input arrived: a press of a move, a turn or the pause is carried out and shown at
+// once instead of at the next frame. Everything counted in frames stays with the frames.
+void RunPlayingScreenPresses();

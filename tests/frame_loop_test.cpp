@@ -53,7 +53,7 @@ TEST_F(FrameLoop, UnknownScreenValuesGiveIdleFramesUntilEscape) {
         game->CurrentScreen = screen;
         RunFrames(3);
         EXPECT_TRUE(ScreensRun().empty()) << int(screen);
-        EXPECT_EQ(Delays(), (std::vector<Uint32>{47, 47, 47})) << int(screen);
+        EXPECT_EQ(FileWaits(), (std::vector<Uint32>{47, 47, 47})) << int(screen);
     }
     PushKeyDown(SDLK_ESCAPE);
     RunFrameLoop();
@@ -61,7 +61,8 @@ TEST_F(FrameLoop, UnknownScreenValuesGiveIdleFramesUntilEscape) {
     EXPECT_TRUE(ScreensRun().empty());
 }
 
-// How long the handler takes, and what the frame then sleeps.
+// How long the handler takes, and what the frame then sleeps (waiting on the display connection,
+// which the test stand-in counts as a wait on a file).
 TEST_F(FrameLoop, SleepsOutTheBudgetWithoutCatchingUp) {
     struct Case {
         Uint32 HandlerMs;
@@ -75,7 +76,7 @@ TEST_F(FrameLoop, SleepsOutTheBudgetWithoutCatchingUp) {
         handlerTakesMs = c.HandlerMs;
         Uint32 start = Now();
         RunFrame();
-        EXPECT_EQ(Delays(), c.Sleeps) << "handler took " << c.HandlerMs << " ms";
+        EXPECT_EQ(FileWaits(), c.Sleeps) << "handler took " << c.HandlerMs << " ms";
         EXPECT_EQ(Now() - start, c.HandlerMs > 47 ? c.HandlerMs : 47u);
         EXPECT_EQ(game->NextFrameTicks, start + 47);
     }
@@ -85,7 +86,7 @@ TEST_F(FrameLoop, SleepsOutTheBudgetWithoutCatchingUp) {
     RunFrame();
     handlerTakesMs = 0;
     RunFrame();
-    EXPECT_EQ(Delays(), (std::vector<Uint32>{47}));
+    EXPECT_EQ(FileWaits(), (std::vector<Uint32>{47}));
 }
 
 // The deadline and the end tick compared as unsigned 32-bit numbers, around the counter's wrap.
@@ -110,7 +111,7 @@ TEST_F(FrameLoop, ComparesTicksUnsignedAcrossTheWrapAround) {
         SetNow(c.Start);
         handlerTakesMs = c.HandlerMs;
         RunFrame();
-        EXPECT_EQ(Delays(), c.Sleeps) << "start " << c.Start << ", handler " << c.HandlerMs;
+        EXPECT_EQ(FileWaits(), c.Sleeps) << "start " << c.Start << ", handler " << c.HandlerMs;
     }
     SetNow(1000);
 }
@@ -120,7 +121,7 @@ TEST_F(FrameLoop, AQuitInTheMiddleOfAFrameLetsTheFrameFinish) {
     game->CurrentScreen = ScreenOptions;
     RunFrameLoop();
     EXPECT_EQ(ScreensRun(), (std::vector<Uint8>{ScreenOptions}));
-    EXPECT_EQ(Delays(), (std::vector<Uint32>{47}));
+    EXPECT_EQ(FileWaits(), (std::vector<Uint32>{47}));
 }
 
 // Escape and the window's close button: the frame's handler still runs once, then both files
@@ -136,9 +137,10 @@ TEST_P(FrameLoopEnds, FinishesTheFrameSavesBothFilesAndReturnsZero) {
     closeWindow = GetParam();
     SetRealScreensRun(false);
     SetScreenHook(AskToEndOnFirstFrame);
-    // The window events of start-up come first; the loop reaches the pushed event after them.
+    // The frame's rest waits on input and takes the quit there: the frame that asked for it ends
+    // and no other runs.
     EXPECT_EQ(BrikkaMain(), 0);
-    ASSERT_GE(ScreensRun().size(), 2u);
+    ASSERT_EQ(ScreensRun().size(), 1u);
     for (Uint8 screen : ScreensRun()) EXPECT_EQ(screen, ScreenFirstMessage);
     EXPECT_EQ(game, nullptr);
     EXPECT_TRUE(FileExists(SettingsPath));

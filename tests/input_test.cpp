@@ -336,6 +336,31 @@ TEST_F(Input, ButtonKeysAndMouseButtonsCountTapsShorterThanAFrame) {
     EXPECT_EQ(control->Button1[SlotMouse], 0);
 }
 
+// The pause, next-track and win keys are presses: each key-down once, a tap between two polls
+// too, while the held key's event, examined again, keeps asking for the action only.
+TEST_F(Input, ThePlayingKeysArePressedOncePerKeyDown) {
+    struct Case {
+        SDLKey Sym;
+        Uint8 Action;
+    };
+    for (const Case& c : {Case{SDLK_SPACE, ActionPause}, Case{SDLK_p, ActionNextTrack}, Case{SDLK_w, ActionWinKey}}) {
+        SCOPED_TRACE(int(c.Sym));
+        PushKeyDown(c.Sym);
+        Poll();
+        EXPECT_EQ(control->Pressed[c.Action], 1);
+        Poll();
+        EXPECT_EQ(control->Action[c.Action], 1) << "the held key's event is examined again";
+        EXPECT_EQ(control->Pressed[c.Action], 0) << "but it is no new press";
+        PushKeyUp(c.Sym);
+        PushKeyDown(c.Sym);
+        PushKeyUp(c.Sym);
+        Poll();
+        EXPECT_EQ(control->Pressed[c.Action], 1) << "a tap shorter than a frame";
+        Poll();
+        EXPECT_EQ(control->Pressed[c.Action], 0);
+    }
+}
+
 TEST_F(Input, ZAndXTappedOnTheNameEntryAreNotKeptForTheNextScreen) {
     TypeKeysOf(ScreenNameEntry);
     PushKeyDown(SDLK_z);

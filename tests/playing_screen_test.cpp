@@ -54,13 +54,13 @@ TEST_F(PlayingScreen, UpActsAsTheSettingSays) {
     EXPECT_EQ(engine->Score, 12u);  // rows 5..6 down to 17..18
 }
 
-TEST_F(PlayingScreen, WinKeyWaitsASecondAndTheGameGoesOn) {
+TEST_F(PlayingScreen, WinKeyMarksTheGameAndPlayGoesOn) {
     PlayFrame(Key('W'));
     EXPECT_EQ(engine->WinKeyUsed, 0) << "with Shift nothing happens";
     EXPECT_EQ(testsupport::TotalDelayed(), 0u);
     PlayFrame(Key('w'));
     EXPECT_EQ(engine->WinKeyUsed, 1);
-    EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>{1000});
+    EXPECT_EQ(testsupport::TotalDelayed(), 0u) << "no wait: play goes on in the same frame";
     EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundLevelUp});
     EXPECT_EQ(game->CurrentScreen, ScreenPlaying);
 }
@@ -73,7 +73,7 @@ TEST_F(PlayingScreen, TrackKeyStepsThroughTheTenTracksAndWraps) {
         tracks.push_back(audio->InGameTrack);
     }
     EXPECT_EQ(tracks, (std::vector<int>{8, 9, 0, 1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>(10, 1000));
+    EXPECT_EQ(testsupport::TotalDelayed(), 0u) << "no wait after a track key";
     EXPECT_EQ(CountOf(testsupport::SoundsPlayed(), SoundLevelUp), 10);
     const std::vector<testsupport::MusicPlay>& music = testsupport::MusicPlayed();
     ASSERT_EQ(music.size(), 10u);
@@ -83,15 +83,23 @@ TEST_F(PlayingScreen, TrackKeyStepsThroughTheTenTracksAndWraps) {
     }
     PlayFrame(Key('P'));
     EXPECT_EQ(audio->InGameTrack, 7);
+    // A key held on is one press: its event examined again asks for the action, not a press.
+    PlayFrame(Key('p'));
+    control->Action[ActionNextTrack] = 1;
+    control->Pressed[ActionNextTrack] = 0;
+    RunPlayingScreen();
+    EXPECT_EQ(audio->InGameTrack, 8) << "held, the key stepped once";
 }
 
 TEST_F(PlayingScreen, PauseFreezesEverythingAndShowsItsTextsOverThePicture) {
     const std::vector<Uint32> before = Snapshot();
     const Uint16 time = engine->TimeRemaining;
+    testsupport::ResetRecorders();
     PlayFrame(Key(' '));
     EXPECT_EQ(Paused, 1);
     EXPECT_EQ(Mix_PausedMusic(), 1);
-    EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>{500});
+    EXPECT_EQ(testsupport::TotalDelayed(), 0u) << "no wait after the key";
+    EXPECT_EQ(testsupport::FlipCount(), 1) << "the pause shows in the frame of the key";
     EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundLevelUp});
     EXPECT_EQ(engine->TimeRemaining, time - 1) << "the frame of the key still counted";
 
@@ -105,7 +113,7 @@ TEST_F(PlayingScreen, PauseFreezesEverythingAndShowsItsTextsOverThePicture) {
     EXPECT_EQ(engine->PieceRotation, 1);
     EXPECT_EQ(engine->DropDelay, delay);
     EXPECT_EQ(engine->TimeRemaining, time - 1);
-    EXPECT_EQ(testsupport::FlipCount(), 1) << "presented once: the paused picture never changes after its first frame";
+    EXPECT_EQ(testsupport::FlipCount(), 0) << "the paused picture never changes after the frame of the key";
     EXPECT_TRUE(testsupport::SoundsPlayed().empty());
 
     // Only the texts' rows changed: the playfield picture stayed as it was.
@@ -122,11 +130,16 @@ TEST_F(PlayingScreen, PauseFreezesEverythingAndShowsItsTextsOverThePicture) {
     EXPECT_EQ(changedOutsideText, 0);
     EXPECT_NE(before, paused);
 
+    // The key held on (its event examined again) does not play on.
+    control->Action[ActionPause] = 1;
+    RunPlayingScreen();
+    EXPECT_EQ(Paused, 1) << "a held key is no new press";
+
     testsupport::ResetRecorders();
     PlayFrame(Key(' '));
     EXPECT_EQ(Paused, 0);
     EXPECT_EQ(Mix_PausedMusic(), 0);
-    EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>{500});
+    EXPECT_EQ(testsupport::TotalDelayed(), 0u) << "no wait after the key";
     EXPECT_EQ(testsupport::SoundsPlayed(), std::vector<int>{SoundLevelUp});
     EXPECT_EQ(engine->TimeRemaining, time - 1) << "the resuming frame does not count";
     EXPECT_EQ(testsupport::FlipCount(), 0) << "no redraw on resuming, and the texts were on show already";
@@ -142,7 +155,7 @@ TEST_F(PlayingScreen, TheFrameRunsOnAfterTheGameEndedInIt) {
     EXPECT_EQ(engine->PieceX, 6);
     EXPECT_EQ(testsupport::FlipCount(), 1) << "the move is drawn after the time ran out";
     EXPECT_EQ(engine->WinKeyUsed, 1);
-    EXPECT_EQ(testsupport::Delays(), std::vector<Uint32>{1000});
+    EXPECT_EQ(testsupport::TotalDelayed(), 0u);
 
     // A blocked spawn while down is held (step 4): the rising line of step 10 still comes.
     StartGame(GameModeStravok);
@@ -232,4 +245,57 @@ TEST_F(PlayingThroughTheFrameLoop, EveryTapIsAMoveAndAHeldKeyKeepsItsRhythm) {
     testsupport::ReleaseKey(SDLK_RIGHT);
     testsupport::PushKeyUp(SDLK_RIGHT);
     EXPECT_EQ(moved, (std::vector<int>{1, 4, 8, 13}));
+}
+
+// A move or turn pressed between two frames is made and shown at once; every frame after it
+// does what it would have done had the press been seen by its poll: the held key's later moves
+// come on the same frames, and nothing is done twice.
+TEST_F(PlayingScreen, APressBetweenFramesShowsAtOnceAndTheFramesStayAsTheyWere) {
+    struct Run {
+        std::vector<int> Columns;  // after each frame
+        int ColumnBefore;          // after the press was taken, before the first frame
+        int Presents;              // of the press between the frames
+    };
+    auto play = [](bool early) {
+        StartGame(GameModeTimeAttack60);
+        Run run;
+        testsupport::ResetRecorders();
+        if (early) {
+            control->PressesWaiting[ActionLeft] = 1;
+            RunPlayingScreenPresses();
+        }
+        run.Presents = testsupport::FlipCount();
+        run.ColumnBefore = engine->PieceX;
+        // The key held for 14 frames, then let go.
+        for (int frame = 0; frame < 16; ++frame) {
+            FrameInput in = frame < 14 ? Held(DirectionLeft) : FrameInput();
+            SetInput(in);
+            control->DirectionIsNewPress[SlotAny] = !early && frame == 0;
+            RunPlayingScreen();
+            run.Columns.push_back(engine->PieceX);
+        }
+        return run;
+    };
+    const Run polled = play(false), early = play(true);
+    EXPECT_EQ(polled.Presents, 0);
+    EXPECT_EQ(early.Presents, 1) << "the move shown at once";
+    EXPECT_EQ(early.ColumnBefore, polled.Columns[0]) << "the move the first frame would have made";
+    EXPECT_EQ(early.Columns, polled.Columns) << "the held key's moves on the same frames";
+
+    // A turn: made at once, and its key still down at the next poll is held, not pressed again.
+    StartGame(GameModeTimeAttack60);
+    control->PressesWaiting[ActionTurnClockwise] = 1;
+    RunPlayingScreenPresses();
+    EXPECT_EQ(engine->PieceRotation, 2);
+    EXPECT_EQ(control->Button2Held[SlotKeyboard], 1);
+
+    // The pause key between frames pauses and shows the pause at once; again, plays on.
+    testsupport::ResetRecorders();
+    control->PressesWaiting[ActionPause] = 1;
+    RunPlayingScreenPresses();
+    EXPECT_EQ(Paused, 1);
+    EXPECT_EQ(testsupport::FlipCount(), 1);
+    control->PressesWaiting[ActionPause] = 1;
+    RunPlayingScreenPresses();
+    EXPECT_EQ(Paused, 0);
 }

@@ -256,7 +256,7 @@ TEST_F(Window, LookingAwayPausesAGameAsSpaceDoesAndComingBackDoesNot) {
     EXPECT_EQ(Paused, 1);
     EXPECT_EQ(Mix_PausedMusic(), 1);
     EXPECT_EQ(SoundsPlayed(), std::vector<int>{SoundLevelUp});
-    EXPECT_EQ(Delays().front(), 500u);
+    EXPECT_EQ(FlipCount(), 1) << "the pause shows in that frame";
 
     PushFocusChange(true);
     RunFrames(3);

@@ -161,7 +161,8 @@ verdict "pre-created temporary names" \
     "$( [ ! -s "$dir/err" ] && echo ok || echo 'stderr not empty')" "$(status0)"
 
 # 8. The display goes away (a logout, a crashed X server): Xlib ends the program itself, with
-# status 1; what the run owes is still saved on the way out.
+# status 1, saying so in one of its two ways (which one depends on how its read of the lost
+# connection failed); what the run owes is still saved on the way out.
 rm -rf $shared
 exec 3>"$dir/display2"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
@@ -173,7 +174,8 @@ end_display() { kill "$lost"; wait "$lost" 2>/dev/null; for _ in $(seq 100); do 
 before_exit=end_display
 DISPLAY=":$(cat "$dir/display2")" run_game $PLAYER "$home"
 before_exit=""
-verdict "display lost" "$(said "XIO:")" \
+xlib_said() { grep -qE "^XIO:|^X connection to .* broken" "$dir/err" && echo ok || echo "no line of Xlib's"; }
+verdict "display lost" "$(xlib_said)" \
     "$( [ -s "$home/.config/brikkastravok/BK100_01.cfg" ] && [ -s "$home/.local/share/brikkastravok/BK100_02.cfg" ] &&
         echo ok || echo 'nothing saved')" "$( [ "$status" -eq 1 ] && echo ok || echo "status $status")"
 

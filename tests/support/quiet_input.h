@@ -9,12 +9,13 @@
 namespace testsupport {
 
 // A key typed as PollInput gives it with the default bindings: its character, and the action
-// of its default key (Space pauses, P the next track, W the win key, Return confirms).
+// of its default key (Space pauses, P the next track, W the win key, Return confirms), each a
+// new press.
 inline void TypeDefaultKey(Uint8 c) {
     control->KeyChar = c;
-    control->Action[ActionPause] = c == ' ';
-    control->Action[ActionNextTrack] = c == 'p';
-    control->Action[ActionWinKey] = c == 'w';
+    control->Action[ActionPause] = control->Pressed[ActionPause] = c == ' ';
+    control->Action[ActionNextTrack] = control->Pressed[ActionNextTrack] = c == 'p';
+    control->Action[ActionWinKey] = control->Pressed[ActionWinKey] = c == 'w';
     control->Action[ActionConfirm] = c == '>';
 }
 
