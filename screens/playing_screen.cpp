@@ -192,8 +192,9 @@ void RunPlayingScreen() {
         audio->PlaySound(SoundLevelUp);
     }
     // The pause key pauses, and so does the player looking away from the window; the pause
-    // shows in this very frame.
-    if (control->Pressed[ActionPause] || game->LookedAway) PauseGame();
+    // shows in this very frame. A game that ended in this frame is not paused: the pause would
+    // hold the music and wait for the next game, which would then start paused.
+    if (!game->GameEnded && (control->Pressed[ActionPause] || game->LookedAway)) PauseGame();
 }
 
 // A new game, faded in from the picture it starts with (the picture layer is made again for it).

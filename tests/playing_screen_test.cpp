@@ -157,6 +157,19 @@ TEST_F(PlayingScreen, TheFrameRunsOnAfterTheGameEndedInIt) {
     EXPECT_EQ(engine->WinKeyUsed, 1);
     EXPECT_EQ(testsupport::TotalDelayed(), 0u);
 
+    // The pause key, or the window losing the focus, in the frame the game ends pauses nothing:
+    // the next game must not start paused with its music held.
+    for (bool lookedAway : {false, true}) {
+        StartGame(GameModeTimeAttack60);
+        PlacePiece(PieceT, 1, 5, 3);
+        engine->TimeRemaining = 1;
+        game->LookedAway = lookedAway;
+        PlayFrame(lookedAway ? FrameInput{} : Key(' '));
+        EXPECT_EQ(game->CurrentScreen, ScreenGameOver) << lookedAway;
+        EXPECT_EQ(Paused, 0) << lookedAway;
+        EXPECT_EQ(Mix_PausedMusic(), 0) << lookedAway;
+    }
+
     // A blocked spawn while down is held (step 4): the rising line of step 10 still comes.
     StartGame(GameModeStravok);
     ClearWell();

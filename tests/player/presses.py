@@ -163,9 +163,11 @@ def latency(s, probe):
     polls, flips, _ = probe.read()
     timings = []
     for when in sent:
-        poll = next(p for p in polls if p > when)
-        flip = next(f for f in flips if f > poll)
-        timings.append((when, poll, flip))
+        # The game wakes for a press and may poll it before the round trip that timed the press
+        # is back: the picture is the first after the press, the poll the last before that picture.
+        flip = next(f for f in flips if f > when)
+        poll = max((p for p in polls if p <= flip), default=when)
+        timings.append((when, max(poll, when), flip))
     frames = [b - a for a, b in zip(polls, polls[1:]) if sent[0] <= a <= sent[-1] + 0.2]
     return timings, statistics.median(frames), lost
 
